@@ -1,0 +1,2 @@
+# Generates the shipped resources beside the executable. Filled in by the resource generator.
+add_custom_target(resources ALL)

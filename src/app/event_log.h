@@ -1,0 +1,41 @@
+#pragma once
+// The event log: log.txt in the program folder, mirrored into the Log tab.
+
+#include <ctime>
+#include <functional>
+#include <string>
+
+namespace qe {
+
+class Host;
+
+class EventLog {
+ public:
+  using Clock = std::function<std::time_t()>;
+  using Sink = std::function<void(const std::string& line)>;
+
+  EventLog(Host& host, std::string path);
+
+  // Creates the file with its header unless it exists. Reports failure through the host.
+  void CreateLogFile();
+  // Appends one line to the file (opened and closed per call) and one to the Log tab sink.
+  void LogEvent(const std::string& message);
+
+  // The Log tab of the Main Control window; lines carry the time only.
+  void SetSink(Sink sink) { sink_ = std::move(sink); }
+  // Time source for the stamps; the system clock unless a test sets another.
+  void SetClock(Clock clock) { clock_ = std::move(clock); }
+
+  const std::string& Path() const { return path_; }
+
+  static std::string FileStamp(std::time_t t);  // short date, blank, long time
+  static std::string TabStamp(std::time_t t);   // long time
+
+ private:
+  Host& host_;
+  std::string path_;
+  Sink sink_;
+  Clock clock_;
+};
+
+}  // namespace qe

@@ -1,0 +1,50 @@
+#pragma once
+// The program-wide state: the document, the camera, the configuration and the requests that
+// tool windows leave for the next frame. Front ends and tests each create their own.
+
+#include <string>
+
+#include "app/config.h"
+#include "app/event_log.h"
+#include "app/host.h"
+#include "document/cover.h"
+#include "interaction/view_state.h"
+
+namespace qe {
+
+// Requests served by the frame after drawing, in this order.
+struct RequestFlags {
+  bool ProjectionDirty = false;
+  bool AutosizeRequest = false;
+  bool TextureReloadRequest = false;
+  int TextureSlot = 0;  // main picture 1 Cover, 2 Root, 3 Background, 4 Table
+  std::string TexturePath;
+  bool ApplyPending = false;
+  bool PictureChanged = false;
+};
+
+struct Program {
+  Program(Host& host, std::string appPath)
+      : host(host), AppPath(std::move(appPath)), Log(host, AppPath + "log.txt") {}
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  void LogEvent(const std::string& message) { Log.LogEvent(message); }
+
+  Host& host;
+  std::string AppPath;  // the program folder, with a trailing '/'
+  EventLog Log;
+  PixelConfig Config;
+
+  tCover Cover{};  // zero-filled until the defaults are set
+  ViewState View;
+  ToolMode Tool = ToolMode::Camera;
+  RequestFlags Flags;
+
+  bool FirstActivation = true;
+  bool OpeningCover = false;
+  bool LowFpsWarned = false;
+  int SelectedItem = -1;  // the item list's selection, -1 when none
+};
+
+}  // namespace qe

@@ -1,0 +1,109 @@
+#include "app/program_folder.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace qe {
+
+namespace fs = std::filesystem;
+
+std::string WithTrailingSlash(std::string path) {
+  if (path.empty() || path.back() != '/') path += '/';
+  return path;
+}
+
+std::string ExecutableFolder(const std::string& executablePath) {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec || exe.empty()) exe = fs::absolute(executablePath, ec);
+  return WithTrailingSlash(exe.parent_path().string());
+}
+
+bool HoldsShippedResources(const std::string& folder) {
+  std::error_code ec;
+  for (const char* name : kShippedFiles) {
+    if (!fs::is_regular_file(fs::path(folder) / name, ec)) return false;
+  }
+  return true;
+}
+
+bool SeedProgramFolder(const std::string& source, const std::string& target, std::string& error) {
+  std::error_code ec;
+  fs::create_directories(target, ec);
+  if (ec) {
+    error = "Can't create program folder " + target + ": " + ec.message();
+    return false;
+  }
+  for (const char* name : kShippedFiles) {
+    fs::copy_file(fs::path(source) / name, fs::path(target) / name,
+                  fs::copy_options::skip_existing, ec);
+    if (ec) {
+      error = "Can't copy " + (fs::path(source) / name).string() + ": " + ec.message();
+      return false;
+    }
+  }
+  for (const char* name : kShippedFolders) {
+    fs::create_directories(fs::path(target) / name, ec);
+    if (ec) {
+      error = "Can't create " + (fs::path(target) / name).string() + ": " + ec.message();
+      return false;
+    }
+  }
+  return true;
+}
+
+namespace {
+
+bool IsMissingOrEmpty(const std::string& folder) {
+  std::error_code ec;
+  if (!fs::exists(folder, ec)) return true;
+  return fs::is_directory(folder, ec) && fs::is_empty(folder, ec);
+}
+
+// Where the resources to seed a new program folder come from.
+std::optional<std::string> ResourceSource(const std::string& exeFolder) {
+  if (HoldsShippedResources(exeFolder)) return exeFolder;
+  const std::string share = exeFolder + "../share/quirelle/";
+  if (HoldsShippedResources(share)) return share;
+  return std::nullopt;
+}
+
+std::string UserDataFolder() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
+    return WithTrailingSlash(xdg) + "quirelle/";
+  }
+  const char* home = std::getenv("HOME");
+  return WithTrailingSlash(home != nullptr && *home != '\0' ? home : "/tmp") +
+         ".local/share/quirelle/";
+}
+
+}  // namespace
+
+ProgramFolderChoice ResolveProgramFolder(const std::string& executablePath,
+                                         const std::optional<std::string>& explicitHome) {
+  const std::string exeFolder = ExecutableFolder(executablePath);
+  std::string folder;
+  if (explicitHome && !explicitHome->empty()) {
+    std::error_code ec;
+    folder = WithTrailingSlash(fs::absolute(*explicitHome, ec).string());
+  } else if (HoldsShippedResources(exeFolder) && access(exeFolder.c_str(), W_OK) == 0) {
+    return {exeFolder, ""};
+  } else {
+    folder = UserDataFolder();
+  }
+
+  if (IsMissingOrEmpty(folder)) {
+    const auto source = ResourceSource(exeFolder);
+    if (!source) {
+      return {folder, "No shipped resources found beside " + exeFolder +
+                          " or in its share/quirelle folder"};
+    }
+    std::string error;
+    if (!SeedProgramFolder(*source, folder, error)) return {folder, error};
+  }
+  return {folder, ""};
+}
+
+}  // namespace qe

@@ -1,0 +1,38 @@
+#pragma once
+// Where the program keeps its files: resources, books/, ScreenShots/, export/, the log.
+
+#include <optional>
+#include <string>
+
+namespace qe {
+
+// Files that make a folder hold the shipped resources.
+inline constexpr const char* kShippedFiles[] = {
+    "book.kgl",  "ci.kgl",    "ci2.kgl",    "quirelle.cfg", "mask4.jpg", "back.jpg",  "table.jpg",
+    "white.jpg", "pointer.jpg", "book_0.jpg", "book_2.jpg", "empty.jpg", "pages.jpg"};
+inline constexpr const char* kShippedFolders[] = {"books", "ScreenShots", "export"};
+
+struct ProgramFolderChoice {
+  std::string Path;  // with a trailing '/'
+  std::string Error;  // set when no usable folder could be made
+};
+
+// Picks the program folder: the explicit home (--home or QUIRELLE_HOME) first, then the
+// executable's folder when it holds the resources and is writable, else the per-user data
+// folder. A folder that is missing or empty is created and seeded from the resources beside the
+// executable or in the installed share folder.
+ProgramFolderChoice ResolveProgramFolder(const std::string& executablePath,
+                                         const std::optional<std::string>& explicitHome);
+
+// True when the folder holds every shipped file.
+bool HoldsShippedResources(const std::string& folder);
+
+// Copies the shipped files and folders from source into target (target is created).
+bool SeedProgramFolder(const std::string& source, const std::string& target, std::string& error);
+
+// The folder of the running executable, with a trailing '/'.
+std::string ExecutableFolder(const std::string& executablePath);
+
+std::string WithTrailingSlash(std::string path);
+
+}  // namespace qe

@@ -1,0 +1,63 @@
+#include "codecs/jpeg.h"
+
+#include <turbojpeg.h>
+
+#include <memory>
+#include <vector>
+
+#include "codecs/file_io.h"
+
+namespace qe {
+
+namespace {
+
+struct HandleCloser {
+  void operator()(void* handle) const { tjDestroy(handle); }
+};
+using TjHandle = std::unique_ptr<void, HandleCloser>;
+
+struct BufferFree {
+  void operator()(unsigned char* buffer) const { tjFree(buffer); }
+};
+
+}  // namespace
+
+Bitmap ReadJpeg(const std::string& path) {
+  std::vector<std::uint8_t> data;
+  if (!ReadWholeFile(path, data)) throw PictureError("Can't read " + path);
+  TjHandle handle(tjInitDecompress());
+  if (!handle) throw PictureError("Can't decode " + path);
+  int width = 0, height = 0, subsampling = 0, colorspace = 0;
+  if (tjDecompressHeader3(handle.get(), data.data(), data.size(), &width, &height, &subsampling,
+                          &colorspace) != 0 ||
+      width <= 0 || height <= 0) {
+    throw PictureError("Not a JPEG picture: " + path + " (" + tjGetErrorStr2(handle.get()) + ")");
+  }
+  Bitmap bitmap(width, height);
+  // Warnings (a truncated file, corrupt data) count as failures: the picture is incomplete.
+  if (tjDecompress2(handle.get(), data.data(), data.size(), bitmap.Pixels.data(), width, 0, height,
+                    TJPF_RGB, TJFLAG_ACCURATEDCT) != 0) {
+    throw PictureError("Damaged JPEG picture: " + path + " (" + tjGetErrorStr2(handle.get()) +
+                       ")");
+  }
+  return bitmap;
+}
+
+void WriteJpeg(const std::string& path, const Bitmap& bitmap, int quality) {
+  if (bitmap.Empty()) throw PictureError("Can't write an empty picture to " + path);
+  TjHandle handle(tjInitCompress());
+  if (!handle) throw PictureError("Can't encode " + path);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  const int result = tjCompress2(handle.get(), bitmap.Pixels.data(), bitmap.Width, 0,
+                                 bitmap.Height, TJPF_RGB, &buffer, &size, TJSAMP_444, quality,
+                                 TJFLAG_ACCURATEDCT);
+  std::unique_ptr<unsigned char, BufferFree> owned(buffer);
+  if (result != 0) {
+    throw PictureError("Can't encode " + path + " (" + tjGetErrorStr2(handle.get()) + ")");
+  }
+  const std::string error = WriteFileAtomically(path, owned.get(), size);
+  if (!error.empty()) throw PictureError("Can't write " + path + ": " + error);
+}
+
+}  // namespace qe

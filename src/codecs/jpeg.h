@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "codecs/bitmap.h"
+
+namespace qe {
+
+// Decodes a JPEG file at full size. Throws PictureError on a missing, corrupt or truncated file.
+Bitmap ReadJpeg(const std::string& path);
+
+// Encodes at the given quality (baseline, not progressive, no chroma subsampling) and writes the
+// file through a temporary beside it, so a failed write leaves an existing file untouched.
+void WriteJpeg(const std::string& path, const Bitmap& bitmap, int quality = 100);
+
+}  // namespace qe

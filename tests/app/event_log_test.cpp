@@ -1,0 +1,91 @@
+#include "app/event_log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "support/test_support.h"
+
+namespace qe {
+namespace {
+
+using test::ReadFile;
+using test::RecordingHost;
+using test::TempDir;
+
+TEST(EventLog, NewFileGetsHeaderThenStampedLines) {
+  TempDir dir;
+  RecordingHost host;
+  EventLog log(host, dir.Folder() + "log.txt");
+  std::vector<std::string> tab;
+  log.SetSink([&](const std::string& line) { tab.push_back(line); });
+  std::time_t t = 1700000000;
+  log.SetClock([&] { return t; });
+
+  log.CreateLogFile();
+  log.LogEvent("");
+  log.LogEvent("");
+  log.LogEvent("Quirelle(1.0 b18) :: OpenGL ");
+  log.LogEvent("Loading...");
+
+  const std::string stamp = EventLog::FileStamp(t);
+  EXPECT_EQ(ReadFile(dir.Path() / "log.txt"),
+            "-=QUIRELLE=- log file\r\n\r\n\r\n" + stamp + "   \r\n" + stamp + "   \r\n" + stamp +
+                "   Quirelle(1.0 b18) :: OpenGL \r\n" + stamp + "   Loading...\r\n");
+  // The stamp is a date, a blank and a time.
+  EXPECT_TRUE(std::regex_match(stamp, std::regex(R"(\S+ \S+)"))) << stamp;
+  ASSERT_EQ(tab.size(), 4u);
+  EXPECT_EQ(tab[3], EventLog::TabStamp(t) + "   Loading...");
+  EXPECT_TRUE(host.Messages.empty());
+  EXPECT_EQ(host.QuitRequests, 0);
+}
+
+TEST(EventLog, SecondRunAppendsToTheOldFile) {
+  TempDir dir;
+  RecordingHost host;
+  {
+    EventLog first(host, dir.Folder() + "log.txt");
+    first.CreateLogFile();
+    first.LogEvent("first run");
+  }
+  EventLog second(host, dir.Folder() + "log.txt");
+  second.CreateLogFile();
+  second.LogEvent("second run");
+  const std::string text = ReadFile(dir.Path() / "log.txt");
+  EXPECT_EQ(text.rfind("-=QUIRELLE=- log file", 0), 0u);
+  EXPECT_EQ(text.find("-=QUIRELLE=- log file", 1), std::string::npos);
+  EXPECT_LT(text.find("first run"), text.find("second run"));
+}
+
+TEST(EventLog, UnwritableFileAsksToQuitButStillFeedsTheTab) {
+  TempDir dir;
+  // A folder where the file should be: opening it for appending fails even for root.
+  std::filesystem::create_directory(dir.Path() / "log.txt");
+  RecordingHost host;
+  EventLog log(host, dir.Folder() + "log.txt");
+  std::vector<std::string> tab;
+  log.SetSink([&](const std::string& line) { tab.push_back(line); });
+
+  log.LogEvent("one");
+  log.LogEvent("two");
+
+  const std::string message =
+      "No access to log file. Change attributes or rights for all QUIRELLE files.";
+  EXPECT_EQ(host.Messages, (std::vector<std::string>{message, message}));
+  EXPECT_EQ(host.QuitRequests, 2);
+  ASSERT_EQ(tab.size(), 2u);
+  EXPECT_NE(tab[1].find("   two"), std::string::npos);
+}
+
+TEST(EventLog, LogFileThatCannotBeCreated) {
+  TempDir dir;
+  RecordingHost host;
+  EventLog log(host, dir.Folder() + "missing-folder/log.txt");
+  log.CreateLogFile();
+  EXPECT_EQ(host.Messages, std::vector<std::string>{"Can not create log file!"});
+  EXPECT_EQ(host.QuitRequests, 1);
+}
+
+}  // namespace
+}  // namespace qe

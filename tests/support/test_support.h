@@ -1,0 +1,63 @@
+#pragma once
+// Shared test helpers: a host that records what the core asks of the window system, and
+// temporary folders that clean up after themselves.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/host.h"
+
+namespace qe::test {
+
+class RecordingHost : public Host {
+ public:
+  void MessageBox(const std::string& text) override { Messages.push_back(text); }
+  void RequestQuit() override { ++QuitRequests; }
+  void SetTitle(const std::string& text) override { Titles.push_back(text); }
+  std::uint32_t Ticks() override { return Now; }
+  ScreenSize Screen() override { return ScreenArea; }
+  void ShowProgress(int max, const std::string& picture) override {
+    ProgressMax = max;
+    ProgressPicture = picture;
+    ProgressShown = true;
+    ProgressSteps = 0;
+  }
+  void StepProgress(int n) override { ProgressSteps += n; }
+  void HideProgress() override { ProgressShown = false; }
+
+  std::vector<std::string> Messages;
+  std::vector<std::string> Titles;
+  int QuitRequests = 0;
+  std::uint32_t Now = 0;
+  ScreenSize ScreenArea{1920, 1080};
+  int ProgressMax = 0;
+  std::string ProgressPicture;
+  bool ProgressShown = false;
+  int ProgressSteps = 0;
+};
+
+// A fresh folder under the system temp folder, removed with everything in it at the end.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::filesystem::path& Path() const { return path_; }
+  // The folder as a program folder path, with a trailing '/'.
+  std::string Folder() const { return path_.string() + "/"; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::string ReadFile(const std::filesystem::path& path);
+void WriteFile(const std::filesystem::path& path, const std::string& content);
+
+// The build folder, where the executable and its shipped resources lie.
+std::string BuildFolder();
+
+}  // namespace qe::test
