@@ -10,7 +10,9 @@ namespace qe {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
+}
 
 // Reads text like a Pascal text file: whole lines, and integers that may span line ends.
 class TextReader {
@@ -74,7 +76,8 @@ PixelConfig ReadConfiguration(const std::string& path, EventLog& log) {
   PixelConfig config;
   std::ifstream file(path, std::ios::binary);
   if (file) {
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
     config = ParseConfiguration(text);
   }
   log.LogEvent("Color buffer: " + std::to_string(config.ColorBits));

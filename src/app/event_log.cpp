@@ -32,9 +32,13 @@ bool WriteAndClose(std::FILE* file, const std::string& text) {
 EventLog::EventLog(Host& host, std::string path)
     : host_(host), path_(std::move(path)), clock_([] { return std::time(nullptr); }) {}
 
-std::string EventLog::FileStamp(std::time_t t) { return FormatLocal(t, "%x %X"); }
+std::string EventLog::FileStamp(std::time_t t) {
+  return FormatLocal(t, "%x %X");
+}
 
-std::string EventLog::TabStamp(std::time_t t) { return FormatLocal(t, "%X"); }
+std::string EventLog::TabStamp(std::time_t t) {
+  return FormatLocal(t, "%X");
+}
 
 void EventLog::CreateLogFile() {
   std::error_code ec;
@@ -52,8 +56,7 @@ void EventLog::LogEvent(const std::string& message) {
   const std::time_t now = clock_();
   std::FILE* file = std::fopen(path_.c_str(), "ab");
   if (!WriteAndClose(file, FileStamp(now) + "   " + message + kNewline)) {
-    host_.MessageBox(
-        "No access to log file. Change attributes or rights for all QUIRELLE files.");
+    host_.MessageBox("No access to log file. Change attributes or rights for all QUIRELLE files.");
     host_.RequestQuit();
   }
   if (sink_) sink_(TabStamp(now) + "   " + message);

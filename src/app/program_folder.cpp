@@ -37,8 +37,8 @@ bool SeedProgramFolder(const std::string& source, const std::string& target, std
     return false;
   }
   for (const char* name : kShippedFiles) {
-    fs::copy_file(fs::path(source) / name, fs::path(target) / name,
-                  fs::copy_options::skip_existing, ec);
+    fs::copy_file(fs::path(source) / name, fs::path(target) / name, fs::copy_options::skip_existing,
+                  ec);
     if (ec) {
       error = "Can't copy " + (fs::path(source) / name).string() + ": " + ec.message();
       return false;

@@ -8,12 +8,12 @@ namespace qe {
 
 // Files that make a folder hold the shipped resources.
 inline constexpr const char* kShippedFiles[] = {
-    "book.kgl",  "ci.kgl",    "ci2.kgl",    "quirelle.cfg", "mask4.jpg", "back.jpg",  "table.jpg",
-    "white.jpg", "pointer.jpg", "book_0.jpg", "book_2.jpg", "empty.jpg", "pages.jpg"};
+    "book.kgl",  "ci.kgl",      "ci2.kgl",    "quirelle.cfg", "mask4.jpg", "back.jpg", "table.jpg",
+    "white.jpg", "pointer.jpg", "book_0.jpg", "book_2.jpg",   "empty.jpg", "pages.jpg"};
 inline constexpr const char* kShippedFolders[] = {"books", "ScreenShots", "export"};
 
 struct ProgramFolderChoice {
-  std::string Path;  // with a trailing '/'
+  std::string Path;   // with a trailing '/'
   std::string Error;  // set when no usable folder could be made
 };
 

@@ -16,7 +16,8 @@ bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data) {
   data.clear();
   std::uint8_t buffer[65536];
   std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) data.insert(data.end(), buffer, buffer + n);
+  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+    data.insert(data.end(), buffer, buffer + n);
   const bool ok = std::ferror(file) == 0;
   std::fclose(file);
   return ok;

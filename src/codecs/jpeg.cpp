@@ -37,8 +37,7 @@ Bitmap ReadJpeg(const std::string& path) {
   // Warnings (a truncated file, corrupt data) count as failures: the picture is incomplete.
   if (tjDecompress2(handle.get(), data.data(), data.size(), bitmap.Pixels.data(), width, 0, height,
                     TJPF_RGB, TJFLAG_ACCURATEDCT) != 0) {
-    throw PictureError("Damaged JPEG picture: " + path + " (" + tjGetErrorStr2(handle.get()) +
-                       ")");
+    throw PictureError("Damaged JPEG picture: " + path + " (" + tjGetErrorStr2(handle.get()) + ")");
   }
   return bitmap;
 }
@@ -49,9 +48,8 @@ void WriteJpeg(const std::string& path, const Bitmap& bitmap, int quality) {
   if (!handle) throw PictureError("Can't encode " + path);
   unsigned char* buffer = nullptr;
   unsigned long size = 0;
-  const int result = tjCompress2(handle.get(), bitmap.Pixels.data(), bitmap.Width, 0,
-                                 bitmap.Height, TJPF_RGB, &buffer, &size, TJSAMP_444, quality,
-                                 TJFLAG_ACCURATEDCT);
+  const int result = tjCompress2(handle.get(), bitmap.Pixels.data(), bitmap.Width, 0, bitmap.Height,
+                                 TJPF_RGB, &buffer, &size, TJSAMP_444, quality, TJFLAG_ACCURATEDCT);
   std::unique_ptr<unsigned char, BufferFree> owned(buffer);
   if (result != 0) {
     throw PictureError("Can't encode " + path + " (" + tjGetErrorStr2(handle.get()) + ")");

@@ -53,10 +53,10 @@ TEST(Configuration, MissingFileKeepsDefaultsAndLogsThem) {
   EXPECT_EQ(config.DepthBits, 16);
   EXPECT_EQ(config.AccumBits, 8);
   EXPECT_EQ(config.StencilBits, 1);
-  EXPECT_EQ(lines, (std::vector<std::string>{
-                       "Loading Configuration file:" + dir.Folder() + "quirelle.cfg",
-                       "Color buffer: 16", "Z buffer: 16", "Accumulative buffer: 8",
-                       "Stencil buffer: 1"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"Loading Configuration file:" + dir.Folder() + "quirelle.cfg",
+                                      "Color buffer: 16", "Z buffer: 16", "Accumulative buffer: 8",
+                                      "Stencil buffer: 1"}));
   EXPECT_TRUE(host.Messages.empty());
 }
 

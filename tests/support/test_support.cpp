@@ -30,6 +30,8 @@ void WriteFile(const std::filesystem::path& path, const std::string& content) {
   if (!out) throw std::runtime_error("can't write " + path.string());
 }
 
-std::string BuildFolder() { return std::string(QUIRELLE_BUILD_DIR) + "/"; }
+std::string BuildFolder() {
+  return std::string(QUIRELLE_BUILD_DIR) + "/";
+}
 
 }  // namespace qe::test
