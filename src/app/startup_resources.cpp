@@ -1,0 +1,111 @@
+#include "app/startup_resources.h"
+
+#include <GL/gl.h>
+
+#include "app/program.h"
+#include "engine/display_list.h"
+#include "engine/scene.h"
+#include "engine/texture_conversion.h"
+
+namespace qe {
+
+namespace {
+
+void SetStartGLState() {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_LIGHTING);
+  glEnable(GL_LIGHT0);
+  glEnable(GL_COLOR_MATERIAL);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+  glColor4f(1, 1, 1, 0.5f);
+  glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+  glClearColor(0, 0, 0, 1);
+  glShadeModel(GL_SMOOTH);
+}
+
+void LoadDefaultTextures(Program& program, tGLScene& scene) {
+  scene.LoadConvertedTexture(1, "mask4.jpg", kConvertIntensityAlpha);
+  program.LogEvent("Loading mask4.jpg");
+  scene.LoadTexture(12, "back.jpg");
+  program.LogEvent("Loading back.jpg");
+  scene.LoadConvertedTexture(13, "table.jpg", kConvertRadialFade);
+  program.LogEvent("Loading table.jpg");
+  scene.LoadConvertedTexture(14, "table.jpg", kConvertRing);
+  scene.LoadTexture(15, "white.jpg");
+  program.LogEvent("Loading white.jpg");
+  scene.LoadConvertedTexture(16, "pointer.jpg", kConvertIntensityAlpha);
+  program.LogEvent("Loading pointer.jpg");
+  scene.LoadTexture(18, "book_0.jpg");
+  program.LogEvent("Loading book_0.jpg");
+}
+
+void LoadDefaultModels(Program& program, tGLScene& scene) {
+  const std::string book = program.AppPath + "book.kgl";
+  scene.LoadModel(0, book);
+  program.LogEvent("Loading book.kgl");
+  scene.BuildDisplayList(0, 1, kListMaterials, 0, 5.0);
+  // The book's three materials, drawn one by one with their own pictures.
+  for (int material = 0; material < 3; ++material) {
+    scene.LoadModel(3 + material, book);
+    scene.BuildDisplayList(3 + material, 3 + material, kListOneMaterial, material, 5.0);
+  }
+  scene.LoadModel(2, "book.kgl");
+  scene.BuildDisplayList(2, 2, kListPlain, 0, 5.0);
+  program.LogEvent("Loading book.kgl completed.");
+  scene.LoadModel(7, "ci.kgl");
+  program.LogEvent("Loading ci.kgl");
+  scene.BuildDisplayList(7, 7, kListPlain, 0, 5.0 / 60);
+  scene.LoadModel(8, "ci2.kgl");
+  program.LogEvent("Loading ci2.kgl");
+  scene.BuildDisplayList(8, 8, kListPlain, 0, 5.0 / 80);
+}
+
+void SetStartLightAndMaterial() {
+  const GLfloat white[] = {1, 1, 1, 1};
+  const GLfloat black[] = {0, 0, 0, 1};
+  const GLfloat modelAmbient[] = {0.2f, 0.2f, 0.2f, 1};
+  const GLfloat lightPosition[] = {0, 0, 10, 1};
+  const GLfloat lightAmbient[] = {0.6f, 0.6f, 0.6f, 1};
+  glEnable(GL_COLOR_MATERIAL);
+  glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, white);
+  glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, white);
+  glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, black);
+  glLightModelfv(GL_LIGHT_MODEL_AMBIENT, modelAmbient);
+  glLightfv(GL_LIGHT0, GL_POSITION, lightPosition);
+  glLightfv(GL_LIGHT0, GL_AMBIENT, lightAmbient);
+  glLightfv(GL_LIGHT0, GL_DIFFUSE, white);
+  glLightfv(GL_LIGHT0, GL_SPECULAR, black);
+  glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 128);
+}
+
+void Run(const std::function<void()>& hook) {
+  if (hook) hook();
+}
+
+}  // namespace
+
+void LoadStartupResources(Program& program, tGLScene& scene,
+                          std::span<std::uint32_t, kSelectBufferWords> selectBuffer,
+                          const StartupHooks& hooks) {
+  program.LogEvent("Processing textures and models...");
+  scene.ShowProgress(10, "");
+  // The scene was made before any context existed; its own start state goes in first.
+  scene.ApplyInitialGLState();
+  SetStartGLState();
+  LoadDefaultTextures(program, scene);
+  LoadDefaultModels(program, scene);
+  glClearStencil(0);
+  glStencilMask(1);
+  Run(hooks.ResetRandomRotation);
+  SetStartLightAndMaterial();
+  glSelectBuffer(kSelectBufferWords, selectBuffer.data());
+  Run(hooks.ResetCoverDefaults);
+  program.LowFpsWarned = false;
+  Run(hooks.ResetFrameRate);
+  program.LogEvent("Loading was completed.");
+  scene.HideProgress();
+}
+
+}  // namespace qe

@@ -1,0 +1,207 @@
+#include "engine/egl_context.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace qe {
+
+namespace {
+
+// Contexts alive on the shared display; the display is released with the last one.
+int liveContexts = 0;
+
+std::string EglErrorText(const char* step) {
+  char code[16];
+  std::snprintf(code, sizeof code, "0x%04X", static_cast<unsigned>(eglGetError()));
+  return std::string(step) + " failed (EGL error " + code + ")";
+}
+
+bool HasExtension(const char* list, const char* name) {
+  if (list == nullptr) return false;
+  const std::size_t length = std::strlen(name);
+  for (const char* p = std::strstr(list, name); p != nullptr; p = std::strstr(p + 1, name)) {
+    const bool startOk = p == list || p[-1] == ' ';
+    const bool endOk = p[length] == '\0' || p[length] == ' ';
+    if (startOk && endOk) return true;
+  }
+  return false;
+}
+
+template <typename F>
+F Proc(const char* name) {
+  return reinterpret_cast<F>(eglGetProcAddress(name));
+}
+
+}  // namespace
+
+struct HeadlessContext::Impl {
+  EGLDisplay display = EGL_NO_DISPLAY;
+  EGLContext context = EGL_NO_CONTEXT;
+  GLuint framebuffer = 0;
+  GLuint colour = 0;
+  GLuint depthStencil = 0;
+
+  PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
+  PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers = nullptr;
+  PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
+  PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
+  PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
+  PFNGLGENRENDERBUFFERSPROC genRenderbuffers = nullptr;
+  PFNGLDELETERENDERBUFFERSPROC deleteRenderbuffers = nullptr;
+  PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = nullptr;
+  PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage = nullptr;
+
+  bool LoadFunctions() {
+    genFramebuffers = Proc<PFNGLGENFRAMEBUFFERSPROC>("glGenFramebuffers");
+    deleteFramebuffers = Proc<PFNGLDELETEFRAMEBUFFERSPROC>("glDeleteFramebuffers");
+    bindFramebuffer = Proc<PFNGLBINDFRAMEBUFFERPROC>("glBindFramebuffer");
+    framebufferRenderbuffer = Proc<PFNGLFRAMEBUFFERRENDERBUFFERPROC>("glFramebufferRenderbuffer");
+    checkFramebufferStatus = Proc<PFNGLCHECKFRAMEBUFFERSTATUSPROC>("glCheckFramebufferStatus");
+    genRenderbuffers = Proc<PFNGLGENRENDERBUFFERSPROC>("glGenRenderbuffers");
+    deleteRenderbuffers = Proc<PFNGLDELETERENDERBUFFERSPROC>("glDeleteRenderbuffers");
+    bindRenderbuffer = Proc<PFNGLBINDRENDERBUFFERPROC>("glBindRenderbuffer");
+    renderbufferStorage = Proc<PFNGLRENDERBUFFERSTORAGEPROC>("glRenderbufferStorage");
+    return genFramebuffers && deleteFramebuffers && bindFramebuffer && framebufferRenderbuffer &&
+           checkFramebufferStatus && genRenderbuffers && deleteRenderbuffers && bindRenderbuffer &&
+           renderbufferStorage;
+  }
+
+  void ReleaseFramebuffer() {
+    if (framebuffer != 0) {
+      bindFramebuffer(GL_FRAMEBUFFER, 0);
+      deleteFramebuffers(1, &framebuffer);
+      deleteRenderbuffers(1, &colour);
+      deleteRenderbuffers(1, &depthStencil);
+      framebuffer = colour = depthStencil = 0;
+    }
+  }
+
+  bool MakeFramebuffer(int width, int height, std::string& error) {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
+    if (width < 1 || height < 1 || width > largest || height > largest) {
+      error = "Off-screen picture size " + std::to_string(width) + "x" + std::to_string(height) +
+              " is outside 1.." + std::to_string(largest);
+      return false;
+    }
+    ReleaseFramebuffer();
+    genRenderbuffers(1, &colour);
+    bindRenderbuffer(GL_RENDERBUFFER, colour);
+    renderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    genRenderbuffers(1, &depthStencil);
+    bindRenderbuffer(GL_RENDERBUFFER, depthStencil);
+    renderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    bindRenderbuffer(GL_RENDERBUFFER, 0);
+    genFramebuffers(1, &framebuffer);
+    bindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    framebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+    framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                            depthStencil);
+    if (checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      ReleaseFramebuffer();
+      error = "The off-screen framebuffer is incomplete (out of memory?)";
+      return false;
+    }
+    glDrawBuffer(GL_COLOR_ATTACHMENT0);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    glViewport(0, 0, width, height);
+    return true;
+  }
+
+  ~Impl() {
+    if (context != EGL_NO_CONTEXT) {
+      eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context);
+      ReleaseFramebuffer();
+      eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+      eglDestroyContext(display, context);
+      eglReleaseThread();
+    }
+    if (display != EGL_NO_DISPLAY && --liveContexts == 0) eglTerminate(display);
+  }
+};
+
+std::unique_ptr<HeadlessContext> HeadlessContext::Create(int width, int height,
+                                                         std::string& error) {
+  const std::string prefix = "No EGL device for off-screen OpenGL rendering: ";
+  if (!HasExtension(eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS),
+                    "EGL_MESA_platform_surfaceless")) {
+    error = prefix + "the EGL library offers no surfaceless platform";
+    return nullptr;
+  }
+  auto impl = std::make_unique<Impl>();
+  impl->display =
+      eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+  if (impl->display == EGL_NO_DISPLAY) {
+    error = prefix + EglErrorText("eglGetPlatformDisplay");
+    return nullptr;
+  }
+  EGLint major = 0;
+  EGLint minor = 0;
+  if (!eglInitialize(impl->display, &major, &minor)) {
+    error = prefix + EglErrorText("eglInitialize");
+    impl->display = EGL_NO_DISPLAY;
+    return nullptr;
+  }
+  ++liveContexts;
+  if (!HasExtension(eglQueryString(impl->display, EGL_EXTENSIONS), "EGL_KHR_surfaceless_context")) {
+    error = prefix + "the EGL device cannot make a context current without a surface";
+    return nullptr;
+  }
+  if (!eglBindAPI(EGL_OPENGL_API)) {
+    error = prefix + EglErrorText("eglBindAPI(OpenGL)");
+    return nullptr;
+  }
+  // The framebuffer object carries the pixels; the configuration only has to allow OpenGL.
+  const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_SURFACE_TYPE,
+                                     EGL_PBUFFER_BIT, EGL_NONE};
+  EGLConfig config = nullptr;
+  EGLint configs = 0;
+  if (!eglChooseConfig(impl->display, configAttributes, &config, 1, &configs) || configs < 1) {
+    error = prefix + "no OpenGL configuration (" + EglErrorText("eglChooseConfig") + ")";
+    return nullptr;
+  }
+  // No version requested: the driver then gives its newest compatibility-profile context, where
+  // every fixed-function call is available.
+  impl->context = eglCreateContext(impl->display, config, EGL_NO_CONTEXT, nullptr);
+  if (impl->context == EGL_NO_CONTEXT) {
+    error = prefix + EglErrorText("eglCreateContext");
+    return nullptr;
+  }
+  if (!eglMakeCurrent(impl->display, EGL_NO_SURFACE, EGL_NO_SURFACE, impl->context)) {
+    error = prefix + EglErrorText("eglMakeCurrent");
+    return nullptr;
+  }
+  if (!impl->LoadFunctions()) {
+    error = prefix + "the OpenGL driver has no framebuffer objects";
+    return nullptr;
+  }
+  if (!impl->MakeFramebuffer(width, height, error)) return nullptr;
+  std::unique_ptr<HeadlessContext> result(new HeadlessContext(std::move(impl)));
+  result->width_ = width;
+  result->height_ = height;
+  return result;
+}
+
+HeadlessContext::HeadlessContext(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+HeadlessContext::~HeadlessContext() = default;
+
+bool HeadlessContext::Resize(int width, int height, std::string& error) {
+  MakeCurrent();
+  if (!impl_->MakeFramebuffer(width, height, error)) return false;
+  width_ = width;
+  height_ = height;
+  return true;
+}
+
+void HeadlessContext::MakeCurrent() {
+  eglMakeCurrent(impl_->display, EGL_NO_SURFACE, EGL_NO_SURFACE, impl_->context);
+  impl_->bindFramebuffer(GL_FRAMEBUFFER, impl_->framebuffer);
+}
+
+}  // namespace qe

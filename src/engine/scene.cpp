@@ -1,0 +1,329 @@
+#include "engine/scene.h"
+
+#include <GL/gl.h>
+
+#include <exception>
+
+#include "app/host.h"
+#include "engine/display_list.h"
+#include "engine/geometry.h"
+#include "engine/program_path.h"
+
+namespace qe {
+
+namespace {
+
+constexpr int kEmbossCells = 15;
+
+bool ValidTextureSlot(int slot) {
+  return slot >= 0 && slot < kTextureSlotCount;
+}
+
+bool ValidModelSlot(int slot) {
+  return slot >= 0 && slot < kModelSlotCount;
+}
+
+}  // namespace
+
+tGLScene::tGLScene(Host& host, std::string appPath)
+    : Light(GL_LIGHT0), AppPath(std::move(appPath)), host_(host), progress_(host) {
+  // What ApplyInitialGLState will give the GL, recorded now.
+  Light.Diffuse = ColorRGBA(1, 1, 1, 1);
+  Light.Position = PointXYZ(0, 0, 2);
+}
+
+tGLScene::~tGLScene() {
+  for (tModel& model : Models) {
+    if (model.DisplayList != -1) DeleteDisplayList(model);
+  }
+}
+
+void tGLScene::ApplyInitialGLState() {
+  SetDepthTest(true);
+  glEnable(GL_DEPTH_TEST);
+  glShadeModel(GL_SMOOTH);
+  glEnable(GL_TEXTURE_2D);
+  BlendEnabled = true;
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  LightingEnabled = false;
+  Light.SetDiffuse(ColorRGBA(1, 1, 1, 1));
+  Light.SetPosition(PointXYZ(0, 0, 2));
+  Light.Enable();
+  glDisable(GL_LIGHTING);
+}
+
+void tGLScene::LoadTexture(int slot, const std::string& fileName) {
+  LoadIntoSlot(slot, fileName, 0, nullptr);
+}
+
+void tGLScene::LoadConvertedTexture(int slot, const std::string& fileName, int mode) {
+  LoadIntoSlot(slot, fileName, mode, mode == 0 ? nullptr : "Error during loading texture [2].");
+}
+
+void tGLScene::LoadIntoSlot(int slot, const std::string& fileName, int mode, const char* failure) {
+  const std::string path = ResolveInProgramFolder(AppPath, fileName);
+  const std::string message = failure != nullptr ? failure : "Unable to load texture: " + path;
+  if (!ValidTextureSlot(slot)) {
+    host_.MessageBox(message);
+    StepProgress(1);
+    return;
+  }
+  Textures[slot] = std::make_unique<TKGLTextureObject>();
+  TKGLTextureObject& object = *Textures[slot];
+  if (UpperCase(path).find(".JPG") != std::string::npos) {
+    try {
+      if (mode == 0) {
+        LoadJPEGTexture(object.Texture, path);
+      } else {
+        LoadConvertedJPEG(object.Texture, path, mode);
+      }
+    } catch (const std::exception&) {
+      // The picture is unreadable, or too large to hold: the slot keeps an empty texture.
+      object.Texture = TCGTexture();
+      host_.MessageBox(message);
+    }
+  }
+  object.Prepare();
+  StepProgress(1);
+}
+
+TKGLTextureObject* tGLScene::Texture(int slot) {
+  return ValidTextureSlot(slot) ? Textures[slot].get() : nullptr;
+}
+
+void tGLScene::BindTexture(int slot) {
+  if (TKGLTextureObject* object = Texture(slot)) object->Bind();
+}
+
+void tGLScene::ReleaseTexture(int slot) {
+  if (ValidTextureSlot(slot)) Textures[slot].reset();
+}
+
+void tGLScene::LoadModel(int slot, const std::string& name) {
+  if (ValidModelSlot(slot)) Models[slot].LoadModel(name, AppPath, host_, progress_);
+}
+
+void tGLScene::BuildDisplayList(int modelSlot, int listName, int mode, int material, double scale) {
+  if (ValidModelSlot(modelSlot)) {
+    qe::BuildDisplayList(*this, Models[modelSlot], listName, mode, material, scale);
+  }
+}
+
+void tGLScene::CallDisplayList(int modelSlot) {
+  if (ValidModelSlot(modelSlot)) qe::CallDisplayList(Models[modelSlot]);
+}
+
+void tGLScene::SetLightPosition(float x, float y, float z) {
+  const GLfloat position[] = {x, y, z, 1};
+  glLightfv(GL_LIGHT0, GL_POSITION, position);
+  Light.SetPosition(PointXYZ(x, y, z));
+}
+
+void tGLScene::DrawQuad(float cx, float cy, float hw, float hh, float z) {
+  glBegin(GL_QUADS);
+  glTexCoord2f(0, 0);
+  glVertex3f(cx - hw, cy - hh, z);
+  glTexCoord2f(1, 0);
+  glVertex3f(cx + hw, cy - hh, z);
+  glTexCoord2f(1, 1);
+  glVertex3f(cx + hw, cy + hh, z);
+  glTexCoord2f(0, 1);
+  glVertex3f(cx - hw, cy + hh, z);
+  glEnd();
+}
+
+void tGLScene::DrawQuad4(float x1, float y1, float z1, float x2, float y2, float z2, float x3,
+                         float y3, float z3, float x4, float y4, float z4) {
+  glBegin(GL_QUADS);
+  glTexCoord2f(0, 0);
+  glVertex3f(x1, y1, z1);
+  glTexCoord2f(1, 0);
+  glVertex3f(x2, y2, z2);
+  glTexCoord2f(1, 1);
+  glVertex3f(x3, y3, z3);
+  glTexCoord2f(0, 1);
+  glVertex3f(x4, y4, z4);
+  glEnd();
+}
+
+void tGLScene::DrawTriangle(float x1, float y1, float z1, float x2, float y2, float z2, float x3,
+                            float y3, float z3) {
+  glBegin(GL_TRIANGLE_STRIP);
+  glTexCoord2f(0, 0);
+  glVertex3f(x1, y1, z1);
+  glTexCoord2f(1, 0);
+  glVertex3f(x2, y2, z2);
+  glTexCoord2f(1, 1);
+  glVertex3f(x3, y3, z3);
+  glEnd();
+}
+
+void tGLScene::EmbossStrips(const float* xs, const float* ys, float z, bool towardsLight) {
+  const TVector3f light{Light.Position[0], Light.Position[1], Light.Position[2]};
+  for (int i = 0; i < kEmbossCells; ++i) {
+    glBegin(GL_TRIANGLE_STRIP);
+    for (int j = 0; j <= kEmbossCells; ++j) {
+      if (!towardsLight) glNormal3f(0, 0, 1);
+      for (const int row : {i + 1, i}) {
+        const float s = static_cast<float>(j) / kEmbossCells;
+        const float t = static_cast<float>(row) / kEmbossCells;
+        if (towardsLight) {
+          TVector3f toLight;
+          VectorSub(light, TVector3f{xs[j], ys[row], z}, toLight);
+          VectorNormalize(toLight);
+          VectorScale(toLight, EmbossShift, EmbossShift, EmbossShift);
+          glTexCoord2f(s + toLight.x, t + toLight.y);
+        } else {
+          glTexCoord2f(s, t);
+        }
+        glVertex3f(xs[j], ys[row], z);
+      }
+    }
+    glEnd();
+  }
+}
+
+void tGLScene::DrawEmbossedQuad(int pictureSlot, int bumpSlot, float cx, float cy, float w, float h,
+                                float z, int invertedBumpSlot) {
+  float xs[kEmbossCells + 1];
+  float ys[kEmbossCells + 1];
+  const float stepX = w / kEmbossCells;
+  const float stepY = h / kEmbossCells;
+  for (int k = 0; k <= kEmbossCells; ++k) {
+    xs[k] = cx + k * stepX - w / 2;
+    ys[k] = cy + k * stepY - h / 2;
+  }
+
+  glEnable(GL_LIGHTING);
+  glColor3f(1, 1, 1);
+  glDisable(GL_BLEND);
+  glDisable(GL_LIGHTING);
+
+  BindTexture(bumpSlot);
+  glBegin(GL_QUADS);
+  glTexCoord2f(0, 0);
+  glVertex3f(cx - w / 2, cy - h / 2, z);
+  glTexCoord2f(1, 0);
+  glVertex3f(cx + w / 2, cy - h / 2, z);
+  glTexCoord2f(1, 1);
+  glVertex3f(cx + w / 2, cy + h / 2, z);
+  glTexCoord2f(0, 1);
+  glVertex3f(cx - w / 2, cy + h / 2, z);
+  glEnd();
+
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE);
+  glDepthFunc(GL_LEQUAL);
+  BindTexture(invertedBumpSlot);
+  EmbossStrips(xs, ys, z, true);
+
+  // Destination times source, twice: the picture modulated by the relief.
+  glEnable(GL_LIGHTING);
+  glBlendFunc(GL_DST_COLOR, GL_SRC_COLOR);
+  BindTexture(pictureSlot);
+  EmbossStrips(xs, ys, z, false);
+
+  glDisable(GL_LIGHTING);
+  BlendEnabled = true;
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void tGLScene::DrawCubeFace() {
+  glBegin(GL_QUADS);
+  glTexCoord2f(0, 0);
+  glVertex3f(-0.5f, -0.5f, -0.5f);
+  glTexCoord2f(0, 1);
+  glVertex3f(0.5f, -0.5f, -0.5f);
+  glTexCoord2f(1, 1);
+  glVertex3f(0.5f, 0.5f, -0.5f);
+  glTexCoord2f(1, 0);
+  glVertex3f(-0.5f, 0.5f, -0.5f);
+  glEnd();
+}
+
+void tGLScene::DrawCube() {
+  DrawCubeFace();
+  glRotatef(90, 0, 1, 0);
+  DrawCubeFace();
+  glRotatef(90, 0, 1, 0);
+  DrawCubeFace();
+  glRotatef(90, 0, 1, 0);
+  glRotatef(180, 0, 0, 1);
+  DrawCubeFace();
+  glRotatef(90, 0, 1, 0);
+  glRotatef(90, 1, 0, 0);
+  glRotatef(-270, 0, 0, 1);
+  DrawCubeFace();
+  glRotatef(180, 1, 0, 0);
+  DrawCubeFace();
+}
+
+void tGLScene::SetTexturing(bool on) {
+  on ? glEnable(GL_TEXTURE_2D) : glDisable(GL_TEXTURE_2D);
+}
+
+void tGLScene::SetSphereMap(bool on) {
+  if (on) {
+    glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
+    glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
+    glEnable(GL_TEXTURE_GEN_S);
+    glEnable(GL_TEXTURE_GEN_T);
+  } else {
+    glDisable(GL_TEXTURE_GEN_S);
+    glDisable(GL_TEXTURE_GEN_T);
+  }
+}
+
+void tGLScene::SetDepthWrite(bool on) {
+  glDepthMask(on ? GL_TRUE : GL_FALSE);
+}
+
+void tGLScene::SetBlendFunc(int srcCode, int dstCode) {
+  static constexpr GLenum kSource[] = {GL_ZERO,
+                                       GL_ONE,
+                                       GL_DST_COLOR,
+                                       GL_ONE_MINUS_DST_COLOR,
+                                       GL_SRC_ALPHA_SATURATE,
+                                       GL_SRC_ALPHA,
+                                       GL_ONE_MINUS_SRC_ALPHA,
+                                       GL_DST_ALPHA,
+                                       GL_ONE_MINUS_DST_ALPHA};
+  static constexpr GLenum kDestination[] = {GL_ZERO,      GL_ONE,
+                                            GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR,
+                                            GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+                                            GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA};
+  constexpr int kSourceCodes = sizeof kSource / sizeof kSource[0];
+  constexpr int kDestinationCodes = sizeof kDestination / sizeof kDestination[0];
+  if (srcCode < 1 || srcCode > kSourceCodes || dstCode < 1 || dstCode > kDestinationCodes) return;
+  glBlendFunc(kSource[srcCode - 1], kDestination[dstCode - 1]);
+}
+
+void tGLScene::SetLighting(bool on) {
+  on ? glEnable(GL_LIGHTING) : glDisable(GL_LIGHTING);
+  LightingEnabled = on;
+}
+
+void tGLScene::SetDepthTest(bool on) {
+  on ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+  DepthTestEnabled = on;
+}
+
+void tGLScene::ClearBuffers() {
+  switch (ClearMode) {
+    case 0:
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+      break;
+    case 1:
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    case 2:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace qe

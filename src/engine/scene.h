@@ -1,0 +1,99 @@
+#pragma once
+// The scene object: model, texture and display-list tables, the light, mirrors of a few GL
+// switches, the textured-primitive drawers and the loading progress display.
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/light.h"
+#include "engine/loading_progress.h"
+#include "engine/model.h"
+#include "engine/texture.h"
+
+namespace qe {
+
+class Host;
+
+inline constexpr int kModelSlotCount = 101;     // slots 0..100
+inline constexpr int kTextureSlotCount = 1001;  // slots 0..1000
+
+class tGLScene {
+ public:
+  // Needs no GL context: the GL state the scene starts from is set by ApplyInitialGLState once a
+  // context is current.
+  tGLScene(Host& host, std::string appPath);
+  // Deletes the display lists and textures on the context current at the time.
+  ~tGLScene();
+  tGLScene(const tGLScene&) = delete;
+  tGLScene& operator=(const tGLScene&) = delete;
+
+  // Depth test, smooth shading, 2D texturing, alpha blending, light 0 white at (0, 0, 2), lighting
+  // off.
+  void ApplyInitialGLState();
+
+  // Loads a picture into a texture slot, replacing (and releasing) what the slot held. A name
+  // without a folder is taken from the program folder. Failures show a message; the slot then
+  // holds an empty texture.
+  void LoadTexture(int slot, const std::string& fileName);
+  void LoadConvertedTexture(int slot, const std::string& fileName, int mode);
+  // The texture object of a slot; null for an empty slot or one outside the table.
+  TKGLTextureObject* Texture(int slot);
+  // Binds the texture of a slot; an empty slot leaves the binding as it is.
+  void BindTexture(int slot);
+  void ReleaseTexture(int slot);
+
+  // Model slot helpers; a slot outside the table does nothing.
+  void LoadModel(int slot, const std::string& name);
+  void BuildDisplayList(int modelSlot, int listName, int mode, int material, double scale);
+  void CallDisplayList(int modelSlot);
+
+  void SetLightPosition(float x, float y, float z);
+  void DrawQuad(float cx, float cy, float hw, float hh, float z);
+  void DrawQuad4(float x1, float y1, float z1, float x2, float y2, float z2, float x3, float y3,
+                 float z3, float x4, float y4, float z4);
+  void DrawTriangle(float x1, float y1, float z1, float x2, float y2, float z2, float x3, float y3,
+                    float z3);
+  // Picture lit as if embossed by a height map: the darkened map, the inverted darkened map shifted
+  // towards the light, then the picture multiplied in, on a 15 x 15 grid.
+  void DrawEmbossedQuad(int pictureSlot, int bumpSlot, float cx, float cy, float w, float h,
+                        float z, int invertedBumpSlot);
+  void DrawCubeFace();
+  void DrawCube();
+  void SetTexturing(bool on);
+  void SetSphereMap(bool on);
+  void SetDepthWrite(bool on);
+  // Codes 1..9 for the source and 1..8 for the destination; a code outside its table leaves the
+  // blend function as it was.
+  void SetBlendFunc(int srcCode, int dstCode);
+
+  void ShowProgress(int max, const std::string& pictureFile) { progress_.Show(max, pictureFile); }
+  void HideProgress() { progress_.Hide(); }
+  void StepProgress(int n) { progress_.Step(n); }
+  bool ProgressActive() const { return progress_.Active(); }
+
+  void SetLighting(bool on);
+  void SetDepthTest(bool on);
+  void ClearBuffers();
+
+  Host& host() { return host_; }
+
+  bool BlendEnabled = true;
+  bool LightingEnabled = false;
+  bool DepthTestEnabled = true;
+  TCGLight Light;
+  std::array<tModel, kModelSlotCount> Models;
+  std::array<std::unique_ptr<TKGLTextureObject>, kTextureSlotCount> Textures;
+  int ClearMode = 0;          // 0 colour, depth and stencil; 1 colour and depth; 2 depth only
+  float EmbossShift = 0.01f;  // how far the inverted relief moves towards the light
+  const std::string AppPath;  // the program folder, with a trailing '/'
+
+ private:
+  void LoadIntoSlot(int slot, const std::string& fileName, int mode, const char* failure);
+  void EmbossStrips(const float* xs, const float* ys, float z, bool towardsLight);
+
+  Host& host_;
+  LoadingProgress progress_;
+};
+
+}  // namespace qe

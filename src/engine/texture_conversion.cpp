@@ -1,0 +1,91 @@
+#include "engine/texture_conversion.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qe {
+
+namespace {
+
+// 0 at the centre, 510 at the corners: 510 times the squared ratio of the pixel's distance from the
+// centre to a corner's, rounded half to even.
+int RadialDistance(int row, int column, int width, int height) {
+  const long double halfW = width / 2.0L;
+  const long double halfH = height / 2.0L;
+  const long double dy = row - halfH;
+  const long double dx = column - halfW;
+  return static_cast<int>(
+      std::nearbyint((dy * dy + dx * dx) / (halfW * halfW + halfH * halfH) * 510.0L));
+}
+
+std::uint8_t RadialFadeAlpha(int d) {
+  const long double ratio = d / 255.0L;
+  const long double q = std::min(std::nearbyint(ratio * ratio * 255.0L), 255.0L);
+  return static_cast<std::uint8_t>(255 - static_cast<int>(q));
+}
+
+std::uint8_t RingAlpha(int d) {
+  const int k = std::min(d < 128 ? 128 - d : 2 * d - 256, 255);
+  return static_cast<std::uint8_t>(255 - k);
+}
+
+}  // namespace
+
+int RoundUpToPowerOfTwo(int n) {
+  int p = 1;
+  while (p < n && p < (1 << 30)) p <<= 1;
+  return p;
+}
+
+std::vector<std::uint8_t> ConvertPicture(const Bitmap& picture, int mode) {
+  const int width = picture.Width;
+  const int height = picture.Height;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+  for (int r = 0; r < height; ++r) {
+    const std::uint8_t* from = picture.Row(r);
+    std::uint8_t* to = pixels.data() + static_cast<std::size_t>(height - 1 - r) * width * 4;
+    for (int x = 0; x < width; ++x, from += 3, to += 4) {
+      const int red = from[0];
+      const int green = from[1];
+      const int blue = from[2];
+      const int sum = red + green + blue;
+      const int average = sum / 3;
+      int outR = red, outG = green, outB = blue, alpha = 255;
+      switch (mode) {
+        case kConvertDarkened:
+          outR = red / 2, outG = green / 2, outB = blue / 2;
+          break;
+        case kConvertInvertedDarkened:
+          outR = (255 - red) / 2, outG = (255 - green) / 2, outB = (255 - blue) / 2;
+          break;
+        case kConvertIntensityAlpha:
+          alpha = average;
+          break;
+        case kConvertBlackTransparent:
+          alpha = sum >= 60 ? 255 : 0;
+          break;
+        case kConvertWhiteTransparent:
+          alpha = sum <= 705 ? 255 : 0;
+          break;
+        case kConvertInverseIntensityAlpha:
+          alpha = 255 - average;
+          break;
+        case kConvertRadialFade:
+          alpha = RadialFadeAlpha(RadialDistance(r, x, width, height));
+          break;
+        case kConvertRing:
+          alpha = RingAlpha(RadialDistance(r, x, width, height));
+          break;
+        default:
+          break;
+      }
+      to[0] = static_cast<std::uint8_t>(outR);
+      to[1] = static_cast<std::uint8_t>(outG);
+      to[2] = static_cast<std::uint8_t>(outB);
+      to[3] = static_cast<std::uint8_t>(alpha);
+    }
+  }
+  return pixels;
+}
+
+}  // namespace qe

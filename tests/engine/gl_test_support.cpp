@@ -1,0 +1,141 @@
+#include "gl_test_support.h"
+
+#include <dlfcn.h>
+
+namespace qe::test {
+
+namespace {
+
+GLRecorder* active = nullptr;
+
+template <typename F>
+F Real(const char* name) {
+  return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+void GLTest::SetUp() {
+  std::string error;
+  context_ = HeadlessContext::Create(kSize, kSize, error);
+  ASSERT_NE(context_, nullptr) << error;
+}
+
+void GLTest::UsePixelProjection() {
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, kSize, 0, kSize, -100, 100);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+}
+
+GLRecorder::GLRecorder() {
+  GLint name = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+  bound = static_cast<GLuint>(name);
+  active = this;
+}
+
+GLRecorder::~GLRecorder() {
+  active = nullptr;
+}
+
+std::vector<FeedbackPolygon> CaptureFeedback(const std::function<void()>& draw) {
+  std::vector<GLfloat> buffer(1 << 20);
+  glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D, buffer.data());
+  glRenderMode(GL_FEEDBACK);
+  draw();
+  const GLint used = glRenderMode(GL_RENDER);
+  std::vector<FeedbackPolygon> polygons;
+  EXPECT_GE(used, 0) << "feedback buffer overflow";
+  for (GLint i = 0; i < used;) {
+    const auto token = static_cast<GLint>(buffer[i++]);
+    int vertices = 0;
+    switch (token) {
+      case GL_POLYGON_TOKEN:
+        vertices = static_cast<int>(buffer[i++]);
+        break;
+      case GL_POINT_TOKEN:
+      case GL_BITMAP_TOKEN:
+      case GL_DRAW_PIXEL_TOKEN:
+      case GL_COPY_PIXEL_TOKEN:
+        vertices = 1;
+        break;
+      case GL_LINE_TOKEN:
+      case GL_LINE_RESET_TOKEN:
+        vertices = 2;
+        break;
+      case GL_PASS_THROUGH_TOKEN:
+        ++i;
+        continue;
+      default:
+        ADD_FAILURE() << "unknown feedback token " << token;
+        return polygons;
+    }
+    FeedbackPolygon polygon;
+    for (int v = 0; v < vertices; ++v, i += 3)
+      polygon.push_back({buffer[i], buffer[i + 1], buffer[i + 2]});
+    if (token == GL_POLYGON_TOKEN) polygons.push_back(polygon);
+  }
+  return polygons;
+}
+
+}  // namespace qe::test
+
+// The program's own calls to these resolve here first; each is passed on to the GL library.
+extern "C" {
+
+void glBegin(GLenum mode) {
+  static auto real = qe::test::Real<void (*)(GLenum)>("glBegin");
+  if (qe::test::GLRecorder* r = qe::test::active) {
+    r->primitives.push_back({mode, r->bound, {}});
+    r->open = &r->primitives.back();
+  }
+  real(mode);
+}
+
+void glEnd() {
+  static auto real = qe::test::Real<void (*)()>("glEnd");
+  if (qe::test::GLRecorder* r = qe::test::active) r->open = nullptr;
+  real();
+}
+
+void glVertex3f(GLfloat x, GLfloat y, GLfloat z) {
+  static auto real = qe::test::Real<void (*)(GLfloat, GLfloat, GLfloat)>("glVertex3f");
+  if (qe::test::GLRecorder* r = qe::test::active; r != nullptr && r->open != nullptr) {
+    r->open->vertices.push_back({x, y, z, r->s, r->t, r->nx, r->ny, r->nz, r->texCoordPending});
+    r->texCoordPending = false;
+  }
+  real(x, y, z);
+}
+
+void glTexCoord2f(GLfloat s, GLfloat t) {
+  static auto real = qe::test::Real<void (*)(GLfloat, GLfloat)>("glTexCoord2f");
+  if (qe::test::GLRecorder* r = qe::test::active) {
+    r->s = s;
+    r->t = t;
+    r->texCoordPending = true;
+  }
+  real(s, t);
+}
+
+void glNormal3f(GLfloat x, GLfloat y, GLfloat z) {
+  static auto real = qe::test::Real<void (*)(GLfloat, GLfloat, GLfloat)>("glNormal3f");
+  if (qe::test::GLRecorder* r = qe::test::active) {
+    r->nx = x;
+    r->ny = y;
+    r->nz = z;
+  }
+  real(x, y, z);
+}
+
+void glBindTexture(GLenum target, GLuint name) {
+  static auto real = qe::test::Real<void (*)(GLenum, GLuint)>("glBindTexture");
+  if (qe::test::GLRecorder* r = qe::test::active; r != nullptr && target == GL_TEXTURE_2D) {
+    r->bound = name;
+    r->binds.push_back(name);
+  }
+  real(target, name);
+}
+
+}  // extern "C"

@@ -1,0 +1,199 @@
+#include "app/startup_resources.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+
+#include "app/program.h"
+#include "codecs/jpeg.h"
+#include "engine/display_list.h"
+#include "engine/scene.h"
+#include "gl_test_support.h"
+#include "kgl_fixture.h"
+#include "support/test_support.h"
+
+namespace qe {
+namespace {
+
+std::array<float, 4> GetFloats(GLenum what) {
+  std::array<float, 4> v{};
+  glGetFloatv(what, v.data());
+  return v;
+}
+
+// Writes a small program folder: the three models and every default picture, each picture of its
+// own size so it can be told apart in its slot.
+void WriteResources(const std::string& folder) {
+  test::KglFixture book = test::Strip(6, true, {2, 2, 2});
+  book.materials[0].PictureName = "book_0.jpg";
+  book.materials[1].PictureName = "C:\\old\\pages.jpg";  // only the file name counts
+  book.materials[2].PictureName = "book_2.jpg";
+  test::WriteFile(folder + "book.kgl", book.Bytes());
+  test::WriteFile(folder + "ci.kgl", test::Strip(2).Bytes());
+  test::WriteFile(folder + "ci2.kgl", test::Strip(3).Bytes());
+  const std::pair<const char*, int> pictures[] = {
+      {"mask4.jpg", 8},   {"back.jpg", 16},   {"table.jpg", 32},   {"white.jpg", 4},
+      {"pointer.jpg", 2}, {"book_0.jpg", 64}, {"book_2.jpg", 128}, {"pages.jpg", 256}};
+  for (const auto& [name, side] : pictures) {
+    Bitmap b(side, 2 * side);
+    std::fill(b.Pixels.begin(), b.Pixels.end(), std::uint8_t{200});
+    WriteJpeg(folder + name, b);
+  }
+}
+
+class StartupResourcesTest : public test::GLTest {
+ protected:
+  void SetUp() override {
+    test::GLTest::SetUp();
+    WriteResources(dir_.Folder());
+    program_.Log.SetSink(
+        [this](const std::string& line) { lines_.push_back(line.substr(line.find("   ") + 3)); });
+  }
+  void Run() {
+    StartupHooks hooks;
+    hooks.ResetRandomRotation = [this] { hooks_.push_back("rotation"); };
+    hooks.ResetCoverDefaults = [this] { hooks_.push_back("cover"); };
+    hooks.ResetFrameRate = [this] { hooks_.push_back("frame rate"); };
+    LoadStartupResources(program_, scene_, selectBuffer_, hooks);
+  }
+  std::set<int> DrawnTriangles(int modelSlot) {
+    UsePixelProjection();
+    std::set<int> drawn;
+    for (const auto& polygon : test::CaptureFeedback([&] { scene_.CallDisplayList(modelSlot); })) {
+      float x = polygon[0][0];
+      for (const auto& v : polygon) x = std::min(x, v[0]);
+      drawn.insert(static_cast<int>(x + 0.5f));
+    }
+    return drawn;
+  }
+
+  test::TempDir dir_;
+  test::RecordingHost host_;
+  Program program_{host_, dir_.Folder()};
+  tGLScene scene_{host_, dir_.Folder()};
+  std::array<std::uint32_t, kSelectBufferWords> selectBuffer_{};
+  std::vector<std::string> lines_;
+  std::vector<std::string> hooks_;
+};
+
+TEST_F(StartupResourcesTest, FillsTheDocumentedSlotsAndLogsEachStep) {
+  program_.LowFpsWarned = true;
+  Run();
+  EXPECT_TRUE(host_.Messages.empty());
+  EXPECT_EQ(lines_,
+            (std::vector<std::string>{
+                "Processing textures and models...", "Loading mask4.jpg", "Loading back.jpg",
+                "Loading table.jpg", "Loading white.jpg", "Loading pointer.jpg",
+                "Loading book_0.jpg", "Loading book.kgl", "Loading book.kgl completed.",
+                "Loading ci.kgl", "Loading ci2.kgl", "Loading was completed."}));
+  EXPECT_EQ(hooks_, (std::vector<std::string>{"rotation", "cover", "frame rate"}));
+  EXPECT_FALSE(program_.LowFpsWarned);
+  EXPECT_EQ(host_.ProgressMax, 10);
+  EXPECT_FALSE(host_.ProgressShown);
+  EXPECT_FALSE(scene_.ProgressActive());
+
+  // Texture slots, told apart by their picture's width.
+  const std::map<int, int> widths = {{1, 8},  {12, 16}, {13, 32},  {14, 32},   {15, 4},
+                                     {16, 2}, {18, 64}, {501, 64}, {502, 256}, {503, 128}};
+  for (int slot = 0; slot < kTextureSlotCount; ++slot) {
+    const auto it = widths.find(slot);
+    if (it == widths.end()) {
+      EXPECT_EQ(scene_.Texture(slot), nullptr) << slot;
+      continue;
+    }
+    ASSERT_NE(scene_.Texture(slot), nullptr) << slot;
+    EXPECT_EQ(scene_.Texture(slot)->Texture.Width, it->second) << slot;
+    EXPECT_EQ(scene_.Texture(slot)->Texture.Height, 2 * it->second) << slot;
+  }
+  // The conversions went to their slots: brightness as opacity, the fade and the ring.
+  const auto alphaAtCentre = [&](int slot) {
+    TKGLTextureObject& object = *scene_.Texture(slot);
+    object.Bind();
+    const int w = object.Texture.Width, h = object.Texture.Height;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return static_cast<int>(rgba[((h / 2 - 1) * static_cast<std::size_t>(w) + w / 2) * 4 + 3]);
+  };
+  EXPECT_NEAR(alphaAtCentre(1), 200, 3);
+  EXPECT_EQ(alphaAtCentre(12), 255);
+  EXPECT_EQ(alphaAtCentre(13), 255);
+  EXPECT_EQ(alphaAtCentre(14), 127);
+
+  // Models and their lists.
+  const std::map<int, int> lists = {{0, 1}, {3, 3}, {4, 4}, {5, 5}, {2, 2}, {7, 7}, {8, 8}};
+  for (int slot = 0; slot < kModelSlotCount; ++slot) {
+    const tModel& model = scene_.Models[slot];
+    const auto it = lists.find(slot);
+    EXPECT_EQ(model.DisplayList, it == lists.end() ? -1 : it->second) << slot;
+    EXPECT_EQ(model.FaceCount > 0, it != lists.end()) << slot;
+    if (it != lists.end()) {
+      EXPECT_TRUE(glIsList(it->second)) << slot;
+    }
+  }
+  EXPECT_EQ(scene_.Models[0].FileName, dir_.Folder() + "book.kgl");
+  EXPECT_EQ(scene_.Models[2].FileName, "book.kgl");
+  EXPECT_EQ(scene_.Models[0].MaterialSlot, 503);
+  for (int m = 0; m < 3; ++m) EXPECT_EQ(scene_.Models[0].Materials[m].TextureSlot, 501 + m);
+  // Lists 3, 4 and 5 hold the book's materials 0, 1 and 2 at scale 5; list 7 is at 5 / 60.
+  EXPECT_EQ(DrawnTriangles(3), (std::set<int>{0, 5}));
+  EXPECT_EQ(DrawnTriangles(4), (std::set<int>{10, 15}));
+  EXPECT_EQ(DrawnTriangles(5), (std::set<int>{20, 25}));
+  EXPECT_EQ(DrawnTriangles(2), (std::set<int>{0, 5, 10, 15, 20, 25}));
+
+  // The GL state the frames start from.
+  GLint depthFunc = 0, stencilClear = -1, stencilMask = 0, twoSide = 0;
+  glGetIntegerv(GL_DEPTH_FUNC, &depthFunc);
+  glGetIntegerv(GL_STENCIL_CLEAR_VALUE, &stencilClear);
+  glGetIntegerv(GL_STENCIL_WRITEMASK, &stencilMask);
+  glGetIntegerv(GL_LIGHT_MODEL_TWO_SIDE, &twoSide);
+  EXPECT_EQ(depthFunc, GL_LEQUAL);
+  EXPECT_EQ(stencilClear, 0);
+  EXPECT_EQ(stencilMask, 1);
+  EXPECT_EQ(twoSide, GL_TRUE);
+  for (const GLenum cap : {GL_DEPTH_TEST, GL_LIGHTING, GL_LIGHT0, GL_COLOR_MATERIAL, GL_BLEND}) {
+    EXPECT_TRUE(glIsEnabled(cap)) << cap;
+  }
+  EXPECT_EQ(GetFloats(GL_CURRENT_COLOR), (std::array<float, 4>{1, 1, 1, 0.5f}));
+  EXPECT_EQ(GetFloats(GL_COLOR_CLEAR_VALUE), (std::array<float, 4>{0, 0, 0, 1}));
+  EXPECT_EQ(GetFloats(GL_LIGHT_MODEL_AMBIENT), (std::array<float, 4>{0.2f, 0.2f, 0.2f, 1}));
+  std::array<float, 4> light{};
+  glGetLightfv(GL_LIGHT0, GL_POSITION, light.data());
+  EXPECT_EQ(light, (std::array<float, 4>{0, 0, 10, 1}));
+  glGetLightfv(GL_LIGHT0, GL_AMBIENT, light.data());
+  EXPECT_EQ(light, (std::array<float, 4>{0.6f, 0.6f, 0.6f, 1}));
+  glGetLightfv(GL_LIGHT0, GL_SPECULAR, light.data());
+  EXPECT_EQ(light, (std::array<float, 4>{0, 0, 0, 1}));
+  GLfloat shininess = 0;
+  glGetMaterialfv(GL_BACK, GL_SHININESS, &shininess);
+  EXPECT_EQ(shininess, 128);
+  void* select = nullptr;
+  glGetPointerv(GL_SELECTION_BUFFER_POINTER, &select);
+  EXPECT_EQ(select, selectBuffer_.data());
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(StartupResourcesTest, MissingFilesAreReportedAndStartUpGoesOn) {
+  std::filesystem::remove(dir_.Path() / "table.jpg");
+  std::filesystem::remove(dir_.Path() / "white.jpg");
+  std::filesystem::remove(dir_.Path() / "pages.jpg");
+  std::filesystem::remove(dir_.Path() / "ci.kgl");
+  Run();
+  const std::string folder = dir_.Folder();
+  EXPECT_EQ(host_.Messages,
+            (std::vector<std::string>{"Error during loading texture [2].",
+                                      "Error during loading texture [2].",
+                                      "Unable to load texture: " + folder + "white.jpg",
+                                      "Unable to load texture: " + folder + "pages.jpg",
+                                      "File does not exists: " + folder + "ci.kgl"}));
+  EXPECT_EQ(lines_.back(), "Loading was completed.");
+  EXPECT_EQ(scene_.Texture(13)->Texture.Width, 0);
+  EXPECT_EQ(scene_.Models[7].FaceCount, 0);
+  EXPECT_EQ(scene_.Models[7].DisplayList, 7);  // an empty list
+  EXPECT_EQ(scene_.Models[8].DisplayList, 8);
+}
+
+}  // namespace
+}  // namespace qe
