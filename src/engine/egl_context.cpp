@@ -12,9 +12,6 @@ namespace qe {
 
 namespace {
 
-// Contexts alive on the shared display; the display is released with the last one.
-int liveContexts = 0;
-
 std::string EglErrorText(const char* step) {
   char code[16];
   std::snprintf(code, sizeof code, "0x%04X", static_cast<unsigned>(eglGetError()));
@@ -121,7 +118,8 @@ struct HeadlessContext::Impl {
       eglDestroyContext(display, context);
       eglReleaseThread();
     }
-    if (display != EGL_NO_DISPLAY && --liveContexts == 0) eglTerminate(display);
+    // The display stays initialised for the rest of the run: terminating it unloads the driver,
+    // and the next context would pay for loading it again.
   }
 };
 
@@ -147,7 +145,6 @@ std::unique_ptr<HeadlessContext> HeadlessContext::Create(int width, int height,
     impl->display = EGL_NO_DISPLAY;
     return nullptr;
   }
-  ++liveContexts;
   if (!HasExtension(eglQueryString(impl->display, EGL_EXTENSIONS), "EGL_KHR_surfaceless_context")) {
     error = prefix + "the EGL device cannot make a context current without a surface";
     return nullptr;
