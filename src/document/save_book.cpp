@@ -32,10 +32,11 @@ void CopyBookFolder(Program& program, const std::string& from, const std::string
 std::string SaveBook(Program& program, const std::string& path) {
   program.LogEvent("Saving book to " + path);
 
+  const std::string given = CoverNameFromPath(path);
+  if (!IsUsableBookName(given)) return "the file name gives no usable cover name";
   auto record = std::make_unique<tCover>(program.Cover);
-  SetShortString(record->BookName, CoverNameFromPath(path));
+  SetShortString(record->BookName, given);
   const std::string name = GetShortString(record->BookName);
-  if (!IsUsableBookName(name)) return "\"" + name + "\" can't name a cover folder";
 
   const std::string oldFolder = BookFolder(program.AppPath, program.Cover);
   const std::string newFolder = BookFolder(program.AppPath, name);
