@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "codecs/jpeg.h"
 #include "codecs/png.h"
@@ -93,12 +94,25 @@ TEST(PictureFile, ReadsByContentNotByName) {
   }
 }
 
-TEST(PictureFile, UnreadableFilesNameTheFile) {
+TEST(PictureFile, UnreadableFilesNameTheFileAndChangeNothing) {
   TempDir dir;
   WritePicture(dir.Folder() + "a.bmp", Quarters());
+  WritePicture(dir.Folder() + "whole.jpg", Quarters());
+  WritePicture(dir.Folder() + "whole.png", Quarters());
+  const std::string jpeg = ReadFile(dir.Path() / "whole.jpg");
+  std::string png = ReadFile(dir.Path() / "whole.png");
+  png[png.find("IDAT") + 6] ^= 0x10;  // picture data changed, checksum not
+  test::WriteFile(dir.Path() / "truncated.jpg", jpeg.substr(0, jpeg.size() / 2));
+  test::WriteFile(dir.Path() / "bad_crc.png", png);
   test::WriteFile(dir.Path() / "short.jpg", "\xFF\xD8");
   test::WriteFile(dir.Path() / "text.png", "hello");
-  for (const char* name : {"a.bmp", "short.jpg", "text.png", "missing.jpg"}) {
+  std::map<std::string, std::string> before;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+    before[entry.path().string()] = ReadFile(entry.path());
+  }
+
+  for (const char* name :
+       {"a.bmp", "truncated.jpg", "bad_crc.png", "short.jpg", "text.png", "missing.jpg"}) {
     const std::string path = dir.Folder() + name;
     try {
       ReadPicture(path);
@@ -107,6 +121,11 @@ TEST(PictureFile, UnreadableFilesNameTheFile) {
       EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
     }
   }
+  std::map<std::string, std::string> after;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+    after[entry.path().string()] = ReadFile(entry.path());
+  }
+  EXPECT_EQ(after, before);
 }
 
 }  // namespace
