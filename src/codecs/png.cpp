@@ -33,15 +33,6 @@ void CompositeOverWhite(const std::uint8_t* rgba, std::uint8_t* rgb, std::size_t
   }
 }
 
-// A header may claim any size; refuse what cannot be a real picture before allocating for it.
-void CheckPictureSize(png_uint_32 width, png_uint_32 height, const std::string& name) {
-  constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 27;  // 134 million, 400 MB as RGB
-  if (width > 65535 || height > 65535 || std::uint64_t{width} * height > kMaxPixels) {
-    throw PictureError("Picture too large: " + name + " (" + std::to_string(width) + "x" +
-                       std::to_string(height) + ")");
-  }
-}
-
 }  // namespace
 
 Bitmap DecodePng(const std::uint8_t* data, std::size_t size, const std::string& name) {

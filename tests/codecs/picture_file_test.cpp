@@ -128,5 +128,22 @@ TEST(PictureFile, UnreadableFilesNameTheFileAndChangeNothing) {
   EXPECT_EQ(after, before);
 }
 
+TEST(PictureFile, HeaderClaimingAHugePictureIsRefusedBeforeAllocating) {
+  TempDir dir;
+  WritePicture(dir.Folder() + "small.jpg", Quarters());
+  std::string jpeg = ReadFile(dir.Path() / "small.jpg");
+  const std::size_t sof = jpeg.find("\xFF\xC0");
+  ASSERT_NE(sof, std::string::npos);
+  jpeg[sof + 5] = jpeg[sof + 7] = '\xFF';  // height and width 0xFFxx
+  jpeg[sof + 6] = jpeg[sof + 8] = '\xDC';
+  test::WriteFile(dir.Path() / "huge.jpg", jpeg);
+  try {
+    ReadPicture(dir.Folder() + "huge.jpg");
+    ADD_FAILURE() << "accepted";
+  } catch (const PictureError& e) {
+    EXPECT_NE(std::string(e.what()).find("Picture too large"), std::string::npos) << e.what();
+  }
+}
+
 }  // namespace
 }  // namespace qe
