@@ -12,6 +12,25 @@
 
 namespace qe {
 
+class CoverObserver;
+class CoverPictures;
+
+// The main window's place and size, kept current by the window (or the headless renderer).
+struct WindowGeometry {
+  int Width = 0;
+  int Height = 0;
+  int Left = 0;
+  int Top = 0;
+};
+
+// What the mouse handlers keep from the last press; opening a cover sets the angles too.
+struct DragState {
+  float PressYaw = 0;
+  float PressPitch = 0;
+  float PressRoll = 0;
+  float PressSpin = 0;
+};
+
 // Requests served by the frame after drawing, in this order.
 struct RequestFlags {
   bool ProjectionDirty = false;
@@ -38,6 +57,8 @@ struct Program {
 
   tCover Cover{};  // zero-filled until the defaults are set
   ViewState View;
+  DragState Drag;
+  WindowGeometry Window;
   ToolMode Tool = ToolMode::Camera;
   RequestFlags Flags;
 
@@ -45,6 +66,10 @@ struct Program {
   bool OpeningCover = false;
   bool LowFpsWarned = false;
   int SelectedItem = -1;  // the item list's selection, -1 when none
+
+  // Attached by the windows and by texture preparation; not owned.
+  CoverObserver* Observer = nullptr;
+  CoverPictures* Pictures = nullptr;
 };
 
 }  // namespace qe

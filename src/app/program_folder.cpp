@@ -81,9 +81,9 @@ std::string UserDataFolder() {
 
 }  // namespace
 
-ProgramFolderChoice ResolveProgramFolder(const std::string& executablePath,
+ProgramFolderChoice ResolveProgramFolder(const std::string& executableFolder,
                                          const std::optional<std::string>& explicitHome) {
-  const std::string exeFolder = ExecutableFolder(executablePath);
+  const std::string exeFolder = WithTrailingSlash(executableFolder);
   std::string folder;
   if (explicitHome && !explicitHome->empty()) {
     std::error_code ec;

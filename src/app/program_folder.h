@@ -21,7 +21,7 @@ struct ProgramFolderChoice {
 // executable's folder when it holds the resources and is writable, else the per-user data
 // folder. A folder that is missing or empty is created and seeded from the resources beside the
 // executable or in the installed share folder.
-ProgramFolderChoice ResolveProgramFolder(const std::string& executablePath,
+ProgramFolderChoice ResolveProgramFolder(const std::string& executableFolder,
                                          const std::optional<std::string>& explicitHome);
 
 // True when the folder holds every shipped file.

@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
   }
   if (command == nullptr) return UsageError("unknown command " + name);
 
-  const qe::ProgramFolderChoice folder = qe::ResolveProgramFolder(argv[0], home);
+  const qe::ProgramFolderChoice folder =
+      qe::ResolveProgramFolder(qe::ExecutableFolder(argv[0]), home);
   if (!folder.Error.empty()) {
     std::cerr << "quirelle: " << folder.Error << "\n";
     return qe::kExitFailed;

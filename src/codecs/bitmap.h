@@ -30,4 +30,13 @@ class PictureError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A header may claim any size; refuse what cannot be a real picture before allocating for it.
+inline void CheckPictureSize(std::uint64_t width, std::uint64_t height, const std::string& name) {
+  constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 27;  // 134 million, 400 MB as RGB
+  if (width > 65535 || height > 65535 || width * height > kMaxPixels) {
+    throw PictureError("Picture too large: " + name + " (" + std::to_string(width) + "x" +
+                       std::to_string(height) + ")");
+  }
+}
+
 }  // namespace qe

@@ -33,6 +33,7 @@ Bitmap ReadJpeg(const std::string& path) {
       width <= 0 || height <= 0) {
     throw PictureError("Not a JPEG picture: " + path + " (" + tjGetErrorStr2(handle.get()) + ")");
   }
+  CheckPictureSize(width, height, path);
   Bitmap bitmap(width, height);
   // Warnings (a truncated file, corrupt data) count as failures: the picture is incomplete.
   if (tjDecompress2(handle.get(), data.data(), data.size(), bitmap.Pixels.data(), width, 0, height,

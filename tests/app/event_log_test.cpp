@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 
 #include "support/test_support.h"
 
@@ -34,7 +33,11 @@ TEST(EventLog, NewFileGetsHeaderThenStampedLines) {
             "-=QUIRELLE=- log file\r\n\r\n\r\n" + stamp + "   \r\n" + stamp + "   \r\n" + stamp +
                 "   Quirelle(1.0 b18) :: OpenGL \r\n" + stamp + "   Loading...\r\n");
   // The stamp is a date, a blank and a time.
-  EXPECT_TRUE(std::regex_match(stamp, std::regex(R"(\S+ \S+)"))) << stamp;
+  const std::size_t blank = stamp.find(' ');
+  ASSERT_NE(blank, std::string::npos) << stamp;
+  EXPECT_GT(blank, 0u) << stamp;
+  EXPECT_LT(blank + 1, stamp.size()) << stamp;
+  EXPECT_EQ(stamp.find(' ', blank + 1), std::string::npos) << stamp;
   ASSERT_EQ(tab.size(), 4u);
   EXPECT_EQ(tab[3], EventLog::TabStamp(t) + "   Loading...");
   EXPECT_TRUE(host.Messages.empty());

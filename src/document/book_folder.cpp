@@ -1,0 +1,45 @@
+#include "document/book_folder.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "codecs/file_io.h"
+#include "document/short_string.h"
+
+namespace qe {
+
+std::string BookFolder(const std::string& appPath, const std::string& bookName) {
+  return appPath + "books/" + bookName;
+}
+
+std::string BookFolder(const std::string& appPath, const tCover& cover) {
+  return BookFolder(appPath, GetShortString(cover.BookName));
+}
+
+std::string MainPictureFile(const std::string& folder, int n) {
+  return folder + "/main" + std::to_string(n) + ".jpg";
+}
+
+std::string ItemPictureFile(const std::string& folder, int i) {
+  return folder + "/" + std::to_string(i) + ".jpg";
+}
+
+bool CopyFileOverwriting(const std::string& source, const std::string& target) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(source, ec)) return false;
+  std::vector<std::uint8_t> data;
+  if (!ReadWholeFile(source, data)) return false;
+  return WriteFileAtomically(target, data.data(), data.size()).empty();
+}
+
+bool FolderExists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_directory(path, ec);
+}
+
+bool CreateFolder(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::create_directory(path, ec) && !ec;
+}
+
+}  // namespace qe
