@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include "app/program.h"
+#include "document/cover_defaults.h"
 #include "engine/display_list.h"
 #include "engine/scene.h"
 #include "engine/texture_conversion.h"
@@ -101,7 +102,7 @@ void LoadStartupResources(Program& program, tGLScene& scene,
   Run(hooks.ResetRandomRotation);
   SetStartLightAndMaterial();
   glSelectBuffer(kSelectBufferWords, selectBuffer.data());
-  Run(hooks.ResetCoverDefaults);
+  ResetCoverDefaults(program);
   program.LowFpsWarned = false;
   Run(hooks.ResetFrameRate);
   program.LogEvent("Loading was completed.");

@@ -16,8 +16,7 @@ inline constexpr int kSelectBufferWords = 516;
 // Start-up work that belongs to other parts of the program, run at its place in the sequence.
 struct StartupHooks {
   std::function<void()> ResetRandomRotation;  // position 0, fresh control points
-  std::function<void()> ResetCoverDefaults;
-  std::function<void()> ResetFrameRate;  // previous frame rate 0
+  std::function<void()> ResetFrameRate;       // previous frame rate 0
 };
 
 // Needs the GL context current. Fills texture slots 1, 12, 13, 14, 15, 16, 18 and the book's

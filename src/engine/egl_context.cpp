@@ -141,7 +141,8 @@ std::unique_ptr<HeadlessContext> HeadlessContext::Create(int width, int height,
   EGLint major = 0;
   EGLint minor = 0;
   if (!eglInitialize(impl->display, &major, &minor)) {
-    error = prefix + EglErrorText("eglInitialize");
+    error = prefix + EglErrorText("eglInitialize") +
+            "; is Mesa's EGL driver installed (libegl-mesa0, libgl1-mesa-dri)?";
     impl->display = EGL_NO_DISPLAY;
     return nullptr;
   }

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "app/program.h"
+#include "app/program_folder.h"
 #include "codecs/jpeg.h"
 #include "engine/display_list.h"
 #include "engine/scene.h"
@@ -55,7 +56,6 @@ class StartupResourcesTest : public test::GLTest {
   void Run() {
     StartupHooks hooks;
     hooks.ResetRandomRotation = [this] { hooks_.push_back("rotation"); };
-    hooks.ResetCoverDefaults = [this] { hooks_.push_back("cover"); };
     hooks.ResetFrameRate = [this] { hooks_.push_back("frame rate"); };
     LoadStartupResources(program_, scene_, selectBuffer_, hooks);
   }
@@ -83,14 +83,15 @@ TEST_F(StartupResourcesTest, FillsTheDocumentedSlotsAndLogsEachStep) {
   program_.LowFpsWarned = true;
   Run();
   EXPECT_TRUE(host_.Messages.empty());
-  EXPECT_EQ(lines_,
-            (std::vector<std::string>{
-                "Processing textures and models...", "Loading mask4.jpg", "Loading back.jpg",
-                "Loading table.jpg", "Loading white.jpg", "Loading pointer.jpg",
-                "Loading book_0.jpg", "Loading book.kgl", "Loading book.kgl completed.",
-                "Loading ci.kgl", "Loading ci2.kgl", "Loading was completed."}));
-  EXPECT_EQ(hooks_, (std::vector<std::string>{"rotation", "cover", "frame rate"}));
+  EXPECT_EQ(lines_, (std::vector<std::string>{
+                        "Processing textures and models...", "Loading mask4.jpg",
+                        "Loading back.jpg", "Loading table.jpg", "Loading white.jpg",
+                        "Loading pointer.jpg", "Loading book_0.jpg", "Loading book.kgl",
+                        "Loading book.kgl completed.", "Loading ci.kgl", "Loading ci2.kgl",
+                        "..New Book..", "Setting default parameters", "Loading was completed."}));
+  EXPECT_EQ(hooks_, (std::vector<std::string>{"rotation", "frame rate"}));
   EXPECT_FALSE(program_.LowFpsWarned);
+  EXPECT_EQ(program_.Cover.QualityPasses, 8);  // the cover defaults are in
   EXPECT_EQ(host_.ProgressMax, 10);
   EXPECT_FALSE(host_.ProgressShown);
   EXPECT_FALSE(scene_.ProgressActive());
@@ -193,6 +194,49 @@ TEST_F(StartupResourcesTest, MissingFilesAreReportedAndStartUpGoesOn) {
   EXPECT_EQ(scene_.Models[7].FaceCount, 0);
   EXPECT_EQ(scene_.Models[7].DisplayList, 7);  // an empty list
   EXPECT_EQ(scene_.Models[8].DisplayList, 8);
+}
+
+// The resources the build generates load without a single complaint.
+class ShippedResourcesTest : public test::GLTest {};
+
+TEST_F(ShippedResourcesTest, LoadIntoTheirSlotsWithoutAMessage) {
+  test::TempDir dir;  // a copy, so the build folder gets no log file
+  for (const char* name : kShippedFiles) {
+    std::filesystem::copy_file(test::BuildFolder() + name, dir.Path() / name);
+  }
+  test::RecordingHost host;
+  Program program(host, dir.Folder());
+  tGLScene scene(host, dir.Folder());
+  std::array<std::uint32_t, kSelectBufferWords> selectBuffer{};
+  LoadStartupResources(program, scene, selectBuffer);
+  EXPECT_TRUE(host.Messages.empty()) << host.Messages.front();
+
+  for (const int slot : {1, 12, 13, 14, 15, 16, 18, 501, 502, 503}) {
+    ASSERT_NE(scene.Texture(slot), nullptr) << slot;
+    EXPECT_GT(scene.Texture(slot)->Texture.Width, 1) << slot;
+  }
+  // Their sides are powers of two already, so nothing was scaled.
+  const std::pair<int, const char*> files[] = {{1, "mask4.jpg"},    {12, "back.jpg"},
+                                               {13, "table.jpg"},   {15, "white.jpg"},
+                                               {16, "pointer.jpg"}, {18, "book_0.jpg"}};
+  for (const auto& [slot, name] : files) {
+    const Bitmap picture = ReadJpeg(dir.Folder() + name);
+    EXPECT_EQ(scene.Texture(slot)->Texture.Width, picture.Width) << name;
+    EXPECT_EQ(scene.Texture(slot)->Texture.Height, picture.Height) << name;
+  }
+  const tModel& book = scene.Models[0];
+  ASSERT_EQ(book.MaterialCount, 3);
+  EXPECT_GT(book.TexCoordCount, 0);
+  for (const int slot : {0, 2, 3, 4, 5, 7, 8}) EXPECT_GT(scene.Models[slot].FaceCount, 0) << slot;
+  // The book's three lists and the two floor outlines draw something in view.
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(-10, 10, -10, 10, -100, 100);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  for (const int slot : {3, 4, 5, 7, 8}) {
+    EXPECT_FALSE(test::CaptureFeedback([&] { scene.CallDisplayList(slot); }).empty()) << slot;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+#include "engine/egl_context.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+namespace qe {
+namespace {
+
+std::array<GLubyte, 4> Pixel(int x, int y) {
+  std::array<GLubyte, 4> rgba{};
+  glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  return rgba;
+}
+
+TEST(HeadlessContext, GivesACompatibilityContextWithDepthAndStencil) {
+  std::string error;
+  auto context = HeadlessContext::Create(40, 30, error);
+  ASSERT_NE(context, nullptr) << error;
+  EXPECT_EQ(context->Width(), 40);
+  EXPECT_EQ(context->Height(), 30);
+  GLint depth = 0, stencil = 0, red = 0, alpha = 0, viewport[4] = {};
+  glGetIntegerv(GL_DEPTH_BITS, &depth);
+  glGetIntegerv(GL_STENCIL_BITS, &stencil);
+  glGetIntegerv(GL_RED_BITS, &red);
+  glGetIntegerv(GL_ALPHA_BITS, &alpha);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  EXPECT_GE(depth, 24);
+  EXPECT_GE(stencil, 8);
+  EXPECT_EQ(red, 8);
+  EXPECT_EQ(alpha, 8);
+  EXPECT_EQ(viewport[2], 40);
+  EXPECT_EQ(viewport[3], 30);
+
+  // Fixed-function drawing reaches the framebuffer.
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, 40, 0, 30, -1, 1);
+  glColor3f(0, 1, 0);
+  glBegin(GL_QUADS);
+  glVertex2f(0, 0);
+  glVertex2f(20, 0);
+  glVertex2f(20, 30);
+  glVertex2f(0, 30);
+  glEnd();
+  EXPECT_EQ(Pixel(5, 5), (std::array<GLubyte, 4>{0, 255, 0, 255}));
+  EXPECT_EQ(Pixel(35, 5), (std::array<GLubyte, 4>{0, 0, 0, 255}));
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST(HeadlessContext, ResizesAndRefusesImpossibleSizes) {
+  std::string error;
+  EXPECT_EQ(HeadlessContext::Create(0, 10, error), nullptr);
+  EXPECT_NE(error.find("outside"), std::string::npos) << error;
+
+  auto context = HeadlessContext::Create(16, 16, error);
+  ASSERT_NE(context, nullptr) << error;
+  ASSERT_TRUE(context->Resize(300, 7, error)) << error;
+  EXPECT_EQ(context->Width(), 300);
+  glClearColor(1, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  EXPECT_EQ(Pixel(299, 6), (std::array<GLubyte, 4>{255, 0, 0, 255}));
+
+  error.clear();
+  EXPECT_FALSE(context->Resize(1 << 20, 4, error));
+  EXPECT_NE(error.find("outside"), std::string::npos) << error;
+  EXPECT_EQ(context->Width(), 300);  // the old framebuffer stays
+  EXPECT_EQ(Pixel(299, 6), (std::array<GLubyte, 4>{255, 0, 0, 255}));
+
+  // Two contexts at once; each draws into its own framebuffer.
+  auto second = HeadlessContext::Create(8, 8, error);
+  ASSERT_NE(second, nullptr) << error;
+  glClearColor(0, 0, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  context->MakeCurrent();
+  EXPECT_EQ(Pixel(0, 0), (std::array<GLubyte, 4>{255, 0, 0, 255}));
+}
+
+TEST(HeadlessContext, WithoutADriverSaysSo) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, before EGL is loaded
+  EXPECT_EXIT(
+      {
+        setenv("LIBGL_DRIVERS_PATH", "/nonexistent", 1);
+        std::string error;
+        const bool made = HeadlessContext::Create(8, 8, error) != nullptr;
+        std::fprintf(stderr, "%s\n", error.c_str());
+        std::exit(made ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "No EGL device for off-screen OpenGL rendering");
+}
+
+}  // namespace
+}  // namespace qe
