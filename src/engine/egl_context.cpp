@@ -112,11 +112,13 @@ struct HeadlessContext::Impl {
 
   ~Impl() {
     if (context != EGL_NO_CONTEXT) {
+      // Another context current on this thread stays current.
+      const EGLContext previous = eglGetCurrentContext();
       eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context);
       ReleaseFramebuffer();
-      eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+      const bool restore = previous != EGL_NO_CONTEXT && previous != context;
+      eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, restore ? previous : EGL_NO_CONTEXT);
       eglDestroyContext(display, context);
-      eglReleaseThread();
     }
     // The display stays initialised for the rest of the run: terminating it unloads the driver,
     // and the next context would pay for loading it again.

@@ -62,9 +62,14 @@ void TCGTexture::Upload() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   // A texture that received no pixels stays empty rather than reading past its buffer.
   if (Width > 0 && Height > 0 && Data.size() >= static_cast<std::size_t>(Width) * Height * 4) {
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
     gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA8, Width, Height, GL_RGBA, GL_UNSIGNED_BYTE,
                       Data.data());
+    glPopClientAttrib();
   }
   glEnable(GL_TEXTURE_2D);
   Data.assign(4, 0);

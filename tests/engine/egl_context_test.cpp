@@ -79,6 +79,12 @@ TEST(HeadlessContext, ResizesAndRefusesImpossibleSizes) {
   glClear(GL_COLOR_BUFFER_BIT);
   context->MakeCurrent();
   EXPECT_EQ(Pixel(0, 0), (std::array<GLubyte, 4>{255, 0, 0, 255}));
+  // Destroying the other one leaves this one current.
+  second.reset();
+  EXPECT_EQ(Pixel(0, 0), (std::array<GLubyte, 4>{255, 0, 0, 255}));
+  glClearColor(0, 1, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  EXPECT_EQ(Pixel(0, 0), (std::array<GLubyte, 4>{0, 255, 0, 255}));
 }
 
 TEST(HeadlessContext, WithoutADriverSaysSo) {
