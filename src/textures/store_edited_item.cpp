@@ -23,12 +23,18 @@ constexpr std::size_t kTextLineCount = 11;
 // later ones as they were.
 void StoreNumbers(const EditItemRecord& edit, tCoverItem& item) {
   const std::string* texts[] = {&edit.Edit2, &edit.Edit3, &edit.Edit4, &edit.Edit5, &edit.Edit6};
-  float* fields[] = {&item.PosX, &item.PosY, &item.Width, &item.Height, &item.Angle};
+  // Copied out and back: the record is packed, so its fields can't be pointed at.
+  float values[] = {item.PosX, item.PosY, item.Width, item.Height, item.Angle};
   for (std::size_t k = 0; k < std::size(texts); ++k) {
     const std::optional<float> value = ParseEditNumber(*texts[k]);
-    if (!value) return;
-    *fields[k] = *value;
+    if (!value) break;
+    values[k] = *value;
   }
+  item.PosX = values[0];
+  item.PosY = values[1];
+  item.Width = values[2];
+  item.Height = values[3];
+  item.Angle = values[4];
 }
 
 void StoreFields(const EditItemRecord& edit, const std::string& folder, int i, tCoverItem& item) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 
 #include "codecs/jpeg.h"
@@ -90,7 +91,7 @@ TEST_F(StoreEditedItemTest, FirstTextThatIsNoNumberKeepsItAndTheLaterFields) {
     int bad;  // 0 for Edit2 ... 4 for Edit6
     std::array<float, 5> expected;
   };
-  const std::array<float, 5> old{9, 9, 9, 9, 9};
+  const float old = 9;
   const Case cases[] = {{0, {9, 9, 9, 9, 9}},
                         {1, {0.5f, 9, 9, 9, 9}},
                         {2, {0.5f, -1.25f, 9, 9, 9}},
@@ -98,15 +99,15 @@ TEST_F(StoreEditedItemTest, FirstTextThatIsNoNumberKeepsItAndTheLaterFields) {
   for (const Case& c : cases) {
     SCOPED_TRACE("bad edit " + std::to_string(c.bad + 2));
     tCoverItem& item = Item();
-    float* fields[] = {&item.PosX, &item.PosY, &item.Width, &item.Height, &item.Angle};
-    for (int k = 0; k < 5; ++k) *fields[k] = old[k];
+    item.PosX = item.PosY = item.Width = item.Height = item.Angle = old;
     FillWindow();
     std::string* edits[] = {&program.EditItem.Edit2, &program.EditItem.Edit3,
                             &program.EditItem.Edit4, &program.EditItem.Edit5,
                             &program.EditItem.Edit6};
     *edits[c.bad] = "1,5";
     StoreEditedItem(program, scene);
-    for (int k = 0; k < 5; ++k) EXPECT_FLOAT_EQ(*fields[k], c.expected[k]) << "field " << k;
+    const std::array<float, 5> stored{item.PosX, item.PosY, item.Width, item.Height, item.Angle};
+    EXPECT_EQ(stored, c.expected);
     EXPECT_EQ(GetShortString(item.ItemName), "Logo");  // fields outside the numbers go on
     EXPECT_EQ(item.Method, 2);
   }
