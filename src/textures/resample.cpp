@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "textures/resample_contributors.h"
 #include "textures/resample_parallel.h"
@@ -12,20 +18,33 @@ namespace qe {
 
 namespace {
 
-// Eight pixels' worth of one channel. Every lane is summed on its own, in contributor order, so
-// the lanes give exactly what one sum at a time would.
+// Eight values of one channel side by side. Every lane is summed on its own, in contributor
+// order, so the lanes give exactly what one sum at a time would. No fused multiply-add may be
+// used: each product is rounded before it is added.
 constexpr int kLanes = 8;
 using Lanes = float __attribute__((vector_size(kLanes * sizeof(float))));
 using LaneInts = std::int32_t __attribute__((vector_size(kLanes * sizeof(std::int32_t))));
-using LaneBytes = std::uint8_t __attribute__((vector_size(kLanes)));
 
 // Rows of the source handled together by the horizontal pass: one lane each.
 constexpr int kStripRows = kLanes;
 
-// Clamps to 0..255, then adding 2^23 leaves no room for a fraction, so the addition itself
-// rounds to the nearest integer, ties to even, and the integer is the low bits of the result.
+// The alignment of a lane vector depends on the instruction set a function is compiled for (16
+// bytes plain, 32 with AVX), so lane memory is allocated for the larger one.
+constexpr std::align_val_t kLaneAlignment{64};
+struct LaneFree {
+  void operator()(void* p) const { ::operator delete(p, kLaneAlignment); }
+};
+template <typename T>
+std::unique_ptr<T[], LaneFree> MakeLaneMemory(size_t count) {
+  return std::unique_ptr<T[], LaneFree>(
+      static_cast<T*>(::operator new(count * sizeof(T), kLaneAlignment)));
+}
+
 // (Lanes go by reference: passing them by value would tie these helpers to one vector ABI.)
-inline void RoundChannels(const Lanes& sum, LaneInts& bytes) {
+
+// Clamps to 0..255 and rounds to the nearest integer, ties to even: adding 2^23 leaves no room
+// for a fraction, so the addition itself rounds, and the integer is the low bits of the sum.
+[[gnu::always_inline]] inline void RoundChannels(const Lanes& sum, LaneInts& bytes) {
   const Lanes zero = {};
   const Lanes top = zero + 255.0f;
   Lanes s = sum > top ? top : sum;
@@ -35,81 +54,120 @@ inline void RoundChannels(const Lanes& sum, LaneInts& bytes) {
   bytes -= 0x4B000000;
 }
 
-inline void AddWeighted(Lanes& sum, float weight, const std::uint8_t* p) {
-  LaneBytes bytes;
-  std::memcpy(&bytes, p, sizeof bytes);
-  sum += weight * __builtin_convertvector(__builtin_convertvector(bytes, LaneInts), Lanes);
+#if defined(__SSE2__)
+// The low eight bytes of `eight` as floats.
+[[gnu::always_inline]] inline void EightBytesToLanes(const __m128i& eight, Lanes& lanes) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i words = _mm_unpacklo_epi8(eight, zero);
+  const __m128 low = _mm_cvtepi32_ps(_mm_unpacklo_epi16(words, zero));
+  const __m128 high = _mm_cvtepi32_ps(_mm_unpackhi_epi16(words, zero));
+  std::memcpy(&lanes, &low, sizeof low);
+  std::memcpy(reinterpret_cast<char*>(&lanes) + sizeof low, &high, sizeof high);
+}
+#endif
+
+// Eight consecutive bytes of eight rows, turned so that out[m] holds byte m of every row.
+[[gnu::always_inline]] inline void TurnEight(const std::uint8_t* const* in, size_t k, Lanes* out) {
+#if defined(__SSE2__)
+  auto row = [&](int l) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in[l] + k)); };
+  // Interleave the bytes of row pairs, then byte pairs of row quads, then quads of both halves.
+  const __m128i r01 = _mm_unpacklo_epi8(row(0), row(1));
+  const __m128i r23 = _mm_unpacklo_epi8(row(2), row(3));
+  const __m128i r45 = _mm_unpacklo_epi8(row(4), row(5));
+  const __m128i r67 = _mm_unpacklo_epi8(row(6), row(7));
+  const __m128i low0123 = _mm_unpacklo_epi16(r01, r23);   // bytes 0..3 of rows 0..3
+  const __m128i high0123 = _mm_unpackhi_epi16(r01, r23);  // bytes 4..7 of rows 0..3
+  const __m128i low4567 = _mm_unpacklo_epi16(r45, r67);
+  const __m128i high4567 = _mm_unpackhi_epi16(r45, r67);
+  auto store = [&](const __m128i& pair, Lanes* to) {
+    EightBytesToLanes(pair, to[0]);
+    EightBytesToLanes(_mm_unpackhi_epi64(pair, pair), to[1]);
+  };
+  store(_mm_unpacklo_epi32(low0123, low4567), out);
+  store(_mm_unpackhi_epi32(low0123, low4567), out + 2);
+  store(_mm_unpacklo_epi32(high0123, high4567), out + 4);
+  store(_mm_unpackhi_epi32(high0123, high4567), out + 6);
+#else
+  for (int m = 0; m < 8; ++m) {
+    for (int l = 0; l < kStripRows; ++l) out[m][l] = static_cast<float>(in[l][k + m]);
+  }
+#endif
 }
 
-// The work picture: rows of the horizontal pass, padded so every row can be read in whole lanes.
+// The horizontal pass's result: bytes, kept as floats so the vertical pass reads them in whole
+// lanes without converting each one again. Rows are padded to whole lanes.
 struct WorkPicture {
   int Width = 0;
   int Height = 0;
-  size_t Stride = 0;
-  std::vector<std::uint8_t> Bytes;
+  size_t Stride = 0;  // in floats
+  std::unique_ptr<float[], LaneFree> Values;
 
   WorkPicture(int width, int height)
       : Width(width),
         Height(height),
         Stride((static_cast<size_t>(width) * 3 + kLanes - 1) / kLanes * kLanes),
-        Bytes(Stride * static_cast<size_t>(height)) {}
-  std::uint8_t* Row(int y) { return Bytes.data() + Stride * static_cast<size_t>(y); }
-  const std::uint8_t* Row(int y) const { return Bytes.data() + Stride * static_cast<size_t>(y); }
+        Values(MakeLaneMemory<float>(Stride * static_cast<size_t>(height))) {}
+  float* Row(int y) { return Values.get() + Stride * static_cast<size_t>(y); }
+  const Lanes* RowLanes(int y) const {
+    return reinterpret_cast<const Lanes*>(Values.get() + Stride * static_cast<size_t>(y));
+  }
 };
 
 // One strip of source rows through the horizontal pass. The strip is first turned on its side:
 // columns[3 * x + c] holds channel c of column x for each row of the strip, one row per lane.
-void HorizontalStrip(const Bitmap& source, int firstRow, const ContributorTable& table,
-                     std::vector<Lanes>& columns, WorkPicture& work) {
+[[gnu::always_inline]] inline void HorizontalStrip(const Bitmap& source, int firstRow,
+                                                   const ContributorTable& table, Lanes* columns,
+                                                   WorkPicture& work) {
   const int rows = std::min(kStripRows, source.Height - firstRow);
   const std::uint8_t* in[kStripRows];
   for (int r = 0; r < kStripRows; ++r) in[r] = source.Row(firstRow + std::min(r, rows - 1));
-  const int values = 3 * source.Width;
-  for (int k = 0; k < values; ++k) {
-    columns[static_cast<size_t>(k)] = Lanes{
-        static_cast<float>(in[0][k]), static_cast<float>(in[1][k]), static_cast<float>(in[2][k]),
-        static_cast<float>(in[3][k]), static_cast<float>(in[4][k]), static_cast<float>(in[5][k]),
-        static_cast<float>(in[6][k]), static_cast<float>(in[7][k])};
+  const size_t values = 3 * static_cast<size_t>(source.Width);
+  size_t k = 0;
+  for (; k + 8 <= values; k += 8) TurnEight(in, k, columns + k);
+  for (; k < values; ++k) {
+    for (int r = 0; r < kStripRows; ++r) columns[k][r] = static_cast<float>(in[r][k]);
   }
 
-  std::uint8_t* out[kStripRows];
+  float* out[kStripRows];
   for (int r = 0; r < rows; ++r) out[r] = work.Row(firstRow + r);
   for (int i = 0; i < work.Width; ++i) {
     const int* index = table.Indices(i);
     const float* weight = table.Weights(i);
     const int count = table.Count[static_cast<size_t>(i)];
     Lanes red = {}, green = {}, blue = {};
-    for (int k = 0; k < count; ++k) {
-      const Lanes* pixel = columns.data() + 3 * static_cast<size_t>(index[k]);
-      red += weight[k] * pixel[0];
-      green += weight[k] * pixel[1];
-      blue += weight[k] * pixel[2];
+    for (int n = 0; n < count; ++n) {
+      const Lanes* pixel = columns + 3 * static_cast<size_t>(index[n]);
+      const float w = weight[n];
+      red += w * pixel[0];
+      green += w * pixel[1];
+      blue += w * pixel[2];
     }
     LaneInts r8, g8, b8;
     RoundChannels(red, r8);
     RoundChannels(green, g8);
     RoundChannels(blue, b8);
     for (int r = 0; r < rows; ++r) {
-      std::uint8_t* pixel = out[r] + 3 * static_cast<size_t>(i);
-      pixel[0] = static_cast<std::uint8_t>(r8[r]);
-      pixel[1] = static_cast<std::uint8_t>(g8[r]);
-      pixel[2] = static_cast<std::uint8_t>(b8[r]);
+      float* pixel = out[r] + 3 * static_cast<size_t>(i);
+      pixel[0] = static_cast<float>(r8[r]);
+      pixel[1] = static_cast<float>(g8[r]);
+      pixel[2] = static_cast<float>(b8[r]);
     }
   }
 }
 
 // One target row of the vertical pass: whole work rows, weighted, are added up lane by lane.
-void VerticalRow(const WorkPicture& work, int targetRow, const ContributorTable& table,
-                 std::vector<Lanes>& sums, Bitmap& target) {
+[[gnu::always_inline]] inline void VerticalRow(const WorkPicture& work, int targetRow,
+                                               const ContributorTable& table, Lanes* sums,
+                                               Bitmap& target) {
   const int* index = table.Indices(targetRow);
   const float* weight = table.Weights(targetRow);
   const int count = table.Count[static_cast<size_t>(targetRow)];
   const size_t lanes = work.Stride / kLanes;
-  std::fill(sums.begin(), sums.begin() + static_cast<std::ptrdiff_t>(lanes), Lanes{});
-  for (int k = 0; k < count; ++k) {
-    const std::uint8_t* row = work.Row(index[k]);
-    const float w = weight[k];
-    for (size_t v = 0; v < lanes; ++v) AddWeighted(sums[v], w, row + v * kLanes);
+  std::fill(sums, sums + lanes, Lanes{});
+  for (int n = 0; n < count; ++n) {
+    const Lanes* row = work.RowLanes(index[n]);
+    const float w = weight[n];
+    for (size_t v = 0; v < lanes; ++v) sums[v] += w * row[v];
   }
   std::uint8_t* out = target.Row(targetRow);
   const size_t values = static_cast<size_t>(target.Width) * 3;
@@ -122,33 +180,63 @@ void VerticalRow(const WorkPicture& work, int targetRow, const ContributorTable&
   }
 }
 
+// The passes compiled twice: for any processor, and with AVX2 (but no FMA) where there is one.
+#if defined(__x86_64__) || defined(__i386__)
+#define QE_RESAMPLE_AVX2 [[gnu::target("avx2")]]
+#define QE_RESAMPLE_HAS_AVX2 __builtin_cpu_supports("avx2")
+#else
+#define QE_RESAMPLE_AVX2
+#define QE_RESAMPLE_HAS_AVX2 false
+#endif
+
+QE_RESAMPLE_AVX2 void HorizontalStripAvx2(const Bitmap& source, int firstRow,
+                                          const ContributorTable& table, Lanes* columns,
+                                          WorkPicture& work) {
+  HorizontalStrip(source, firstRow, table, columns, work);
+}
+void HorizontalStripPlain(const Bitmap& source, int firstRow, const ContributorTable& table,
+                          Lanes* columns, WorkPicture& work) {
+  HorizontalStrip(source, firstRow, table, columns, work);
+}
+QE_RESAMPLE_AVX2 void VerticalRowAvx2(const WorkPicture& work, int targetRow,
+                                      const ContributorTable& table, Lanes* sums, Bitmap& target) {
+  VerticalRow(work, targetRow, table, sums, target);
+}
+void VerticalRowPlain(const WorkPicture& work, int targetRow, const ContributorTable& table,
+                      Lanes* sums, Bitmap& target) {
+  VerticalRow(work, targetRow, table, sums, target);
+}
+
 }  // namespace
 
 Bitmap Resample(const Bitmap& source, int targetWidth, int targetHeight, FilterFunction filter,
-                float support, int threads) {
+                float support, const ResampleOptions& options) {
   if (source.Empty()) throw PictureError("Source bitmap too small");
   if (targetWidth < 1 || targetHeight < 1) throw PictureError("Target bitmap too small");
-  const int workers = ResampleThreads(threads);
+  const int workers = ResampleThreads(options.Threads);
+  const bool avx2 = options.WideVectors && QE_RESAMPLE_HAS_AVX2;
+  using LaneMemory = std::unique_ptr<Lanes[], LaneFree>;
 
   const ContributorTable columns = MakeContributors(source.Width, targetWidth, filter, support);
   WorkPicture work(targetWidth, source.Height);
   {
-    std::vector<std::vector<Lanes>> scratch(static_cast<size_t>(workers));
+    std::vector<LaneMemory> scratch(static_cast<size_t>(workers));
     const int strips = (source.Height + kStripRows - 1) / kStripRows;
     ParallelParts(strips, workers, [&](int strip, int worker) {
-      auto& side = scratch[static_cast<size_t>(worker)];
-      if (side.empty()) side.resize(3 * static_cast<size_t>(source.Width));
-      HorizontalStrip(source, strip * kStripRows, columns, side, work);
+      LaneMemory& side = scratch[static_cast<size_t>(worker)];
+      if (!side) side = MakeLaneMemory<Lanes>(3 * static_cast<size_t>(source.Width));
+      (avx2 ? HorizontalStripAvx2 : HorizontalStripPlain)(source, strip * kStripRows, columns,
+                                                          side.get(), work);
     });
   }
 
   const ContributorTable rows = MakeContributors(source.Height, targetHeight, filter, support);
   Bitmap target(targetWidth, targetHeight);
-  std::vector<std::vector<Lanes>> scratch(static_cast<size_t>(workers));
+  std::vector<LaneMemory> scratch(static_cast<size_t>(workers));
   ParallelParts(targetHeight, workers, [&](int row, int worker) {
-    auto& sums = scratch[static_cast<size_t>(worker)];
-    if (sums.empty()) sums.resize(work.Stride / kLanes);
-    VerticalRow(work, row, rows, sums, target);
+    LaneMemory& sums = scratch[static_cast<size_t>(worker)];
+    if (!sums) sums = MakeLaneMemory<Lanes>(work.Stride / kLanes);
+    (avx2 ? VerticalRowAvx2 : VerticalRowPlain)(work, row, rows, sums.get(), target);
   });
   return target;
 }

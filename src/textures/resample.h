@@ -8,14 +8,18 @@
 
 namespace qe {
 
-// Throws PictureError "Source bitmap too small" for an empty source. threads = 0 uses every
-// core.
+struct ResampleOptions {
+  int Threads = 0;          // 0: one per core
+  bool WideVectors = true;  // AVX2 where the processor has it; the bytes are the same without
+};
+
+// Throws PictureError "Source bitmap too small" for an empty source.
 Bitmap Resample(const Bitmap& source, int targetWidth, int targetHeight, FilterFunction filter,
-                float support, int threads = 0);
+                float support, const ResampleOptions& options = {});
 
 inline Bitmap Resample(const Bitmap& source, int targetWidth, int targetHeight,
-                       const ResampleFilter& filter, int threads = 0) {
-  return Resample(source, targetWidth, targetHeight, filter.Function, filter.Support, threads);
+                       const ResampleFilter& filter, const ResampleOptions& options = {}) {
+  return Resample(source, targetWidth, targetHeight, filter.Function, filter.Support, options);
 }
 
 }  // namespace qe

@@ -161,10 +161,12 @@ TEST(Resample, ThreadedResultEqualsThePlainOneByteForByte) {
       const Bitmap expected =
           test::ResampleReference(source, c.toW, c.toH, filter.Function, filter.Support);
       for (int threads : {1, 2, 3}) {
-        const Bitmap fast = Resample(source, c.toW, c.toH, filter, threads);
-        ASSERT_EQ(fast.Width, c.toW);
-        ASSERT_EQ(fast.Height, c.toH);
-        ASSERT_EQ(fast.Pixels, expected.Pixels) << threads << " threads";
+        for (bool wide : {true, false}) {
+          const Bitmap fast = Resample(source, c.toW, c.toH, filter, {threads, wide});
+          ASSERT_EQ(fast.Width, c.toW);
+          ASSERT_EQ(fast.Height, c.toH);
+          ASSERT_EQ(fast.Pixels, expected.Pixels) << threads << " threads, wide " << wide;
+        }
       }
     }
   }
