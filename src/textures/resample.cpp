@@ -13,6 +13,7 @@
 
 #include "textures/resample_contributors.h"
 #include "textures/resample_parallel.h"
+#include "textures/resample_window.h"
 
 namespace qe {
 
@@ -94,30 +95,20 @@ std::unique_ptr<T[], LaneFree> MakeLaneMemory(size_t count) {
 #endif
 }
 
-// The horizontal pass's result: bytes, kept as floats so the vertical pass reads them in whole
-// lanes without converting each one again. Rows are padded to whole lanes.
-struct WorkPicture {
-  int Width = 0;
-  int Height = 0;
-  size_t Stride = 0;  // in floats
-  std::unique_ptr<float[], LaneFree> Values;
-
-  WorkPicture(int width, int height)
-      : Width(width),
-        Height(height),
-        Stride((static_cast<size_t>(width) * 3 + kLanes - 1) / kLanes * kLanes),
-        Values(MakeLaneMemory<float>(Stride * static_cast<size_t>(height))) {}
-  float* Row(int y) { return Values.get() + Stride * static_cast<size_t>(y); }
-  const Lanes* RowLanes(int y) const {
-    return reinterpret_cast<const Lanes*>(Values.get() + Stride * static_cast<size_t>(y));
-  }
+// Where the rows of the horizontal pass are kept: a ring of rows of floats (whole bytes, kept as
+// floats so the vertical pass need not convert each one again), padded to whole lanes.
+struct WorkRing {
+  float* Values;
+  int Rows;
+  size_t Stride;  // in floats
+  float* Row(int y) const { return Values + static_cast<size_t>(y % Rows) * Stride; }
 };
 
 // One strip of source rows through the horizontal pass. The strip is first turned on its side:
 // columns[3 * x + c] holds channel c of column x for each row of the strip, one row per lane.
 [[gnu::always_inline]] inline void HorizontalStrip(const Bitmap& source, int firstRow,
-                                                   const ContributorTable& table, Lanes* columns,
-                                                   WorkPicture& work) {
+                                                   const ContributorTable& table, int targetWidth,
+                                                   Lanes* columns, const WorkRing& work) {
   const int rows = std::min(kStripRows, source.Height - firstRow);
   const std::uint8_t* in[kStripRows];
   for (int r = 0; r < kStripRows; ++r) in[r] = source.Row(firstRow + std::min(r, rows - 1));
@@ -130,7 +121,7 @@ struct WorkPicture {
 
   float* out[kStripRows];
   for (int r = 0; r < rows; ++r) out[r] = work.Row(firstRow + r);
-  for (int i = 0; i < work.Width; ++i) {
+  for (int i = 0; i < targetWidth; ++i) {
     const int* index = table.Indices(i);
     const float* weight = table.Weights(i);
     const int count = table.Count[static_cast<size_t>(i)];
@@ -156,7 +147,7 @@ struct WorkPicture {
 }
 
 // One target row of the vertical pass: whole work rows, weighted, are added up lane by lane.
-[[gnu::always_inline]] inline void VerticalRow(const WorkPicture& work, int targetRow,
+[[gnu::always_inline]] inline void VerticalRow(const WorkRing& work, int targetRow,
                                                const ContributorTable& table, Lanes* sums,
                                                Bitmap& target) {
   const int* index = table.Indices(targetRow);
@@ -165,7 +156,7 @@ struct WorkPicture {
   const size_t lanes = work.Stride / kLanes;
   std::fill(sums, sums + lanes, Lanes{});
   for (int n = 0; n < count; ++n) {
-    const Lanes* row = work.RowLanes(index[n]);
+    const Lanes* row = reinterpret_cast<const Lanes*>(work.Row(index[n]));
     const float w = weight[n];
     for (size_t v = 0; v < lanes; ++v) sums[v] += w * row[v];
   }
@@ -180,7 +171,23 @@ struct WorkPicture {
   }
 }
 
-// The passes compiled twice: for any processor, and with AVX2 (but no FMA) where there is one.
+// A run of target rows, each made from the rows of the horizontal pass it needs, which are made
+// in strips when first needed.
+[[gnu::always_inline]] inline void TargetRows(const Bitmap& source, const ContributorTable& columns,
+                                              const ContributorTable& rows, int firstTarget,
+                                              const RowWindow& window, Lanes* columnScratch,
+                                              const WorkRing& work, Lanes* sums, Bitmap& target) {
+  if (window.First.empty()) return;
+  int nextRow = window.First.front() / kStripRows * kStripRows;
+  for (size_t n = 0; n < window.First.size(); ++n) {
+    for (; nextRow <= window.Last[n]; nextRow += kStripRows) {
+      HorizontalStrip(source, nextRow, columns, target.Width, columnScratch, work);
+    }
+    VerticalRow(work, firstTarget + static_cast<int>(n), rows, sums, target);
+  }
+}
+
+// Compiled twice: for any processor, and with AVX2 (but no FMA) where there is one.
 #if defined(__x86_64__) || defined(__i386__)
 #define QE_RESAMPLE_AVX2 [[gnu::target("avx2")]]
 #define QE_RESAMPLE_HAS_AVX2 __builtin_cpu_supports("avx2")
@@ -189,23 +196,30 @@ struct WorkPicture {
 #define QE_RESAMPLE_HAS_AVX2 false
 #endif
 
-QE_RESAMPLE_AVX2 void HorizontalStripAvx2(const Bitmap& source, int firstRow,
-                                          const ContributorTable& table, Lanes* columns,
-                                          WorkPicture& work) {
-  HorizontalStrip(source, firstRow, table, columns, work);
+QE_RESAMPLE_AVX2 void TargetRowsAvx2(const Bitmap& source, const ContributorTable& columns,
+                                     const ContributorTable& rows, int firstTarget,
+                                     const RowWindow& window, Lanes* columnScratch,
+                                     const WorkRing& work, Lanes* sums, Bitmap& target) {
+  TargetRows(source, columns, rows, firstTarget, window, columnScratch, work, sums, target);
 }
-void HorizontalStripPlain(const Bitmap& source, int firstRow, const ContributorTable& table,
-                          Lanes* columns, WorkPicture& work) {
-  HorizontalStrip(source, firstRow, table, columns, work);
+void TargetRowsPlain(const Bitmap& source, const ContributorTable& columns,
+                     const ContributorTable& rows, int firstTarget, const RowWindow& window,
+                     Lanes* columnScratch, const WorkRing& work, Lanes* sums, Bitmap& target) {
+  TargetRows(source, columns, rows, firstTarget, window, columnScratch, work, sums, target);
 }
-QE_RESAMPLE_AVX2 void VerticalRowAvx2(const WorkPicture& work, int targetRow,
-                                      const ContributorTable& table, Lanes* sums, Bitmap& target) {
-  VerticalRow(work, targetRow, table, sums, target);
-}
-void VerticalRowPlain(const WorkPicture& work, int targetRow, const ContributorTable& table,
-                      Lanes* sums, Bitmap& target) {
-  VerticalRow(work, targetRow, table, sums, target);
-}
+
+// Scratch space of one thread, kept from one run of target rows to the next.
+struct Scratch {
+  std::unique_ptr<Lanes[], LaneFree> Columns;
+  std::unique_ptr<Lanes[], LaneFree> Sums;
+  std::unique_ptr<float[], LaneFree> Ring;
+  size_t RingValues = 0;
+};
+
+// Runs of target rows per thread: more than one, so a thread slowed by other work on the machine
+// leaves more of the runs to the others; few, since each run makes a few rows of the horizontal
+// pass again where it meets the previous one.
+constexpr int kRunsPerThread = 4;
 
 }  // namespace
 
@@ -215,28 +229,31 @@ Bitmap Resample(const Bitmap& source, int targetWidth, int targetHeight, FilterF
   if (targetWidth < 1 || targetHeight < 1) throw PictureError("Target bitmap too small");
   const int workers = ResampleThreads(options.Threads);
   const bool avx2 = options.WideVectors && QE_RESAMPLE_HAS_AVX2;
-  using LaneMemory = std::unique_ptr<Lanes[], LaneFree>;
 
   const ContributorTable columns = MakeContributors(source.Width, targetWidth, filter, support);
-  WorkPicture work(targetWidth, source.Height);
-  {
-    std::vector<LaneMemory> scratch(static_cast<size_t>(workers));
-    const int strips = (source.Height + kStripRows - 1) / kStripRows;
-    ParallelParts(strips, workers, [&](int strip, int worker) {
-      LaneMemory& side = scratch[static_cast<size_t>(worker)];
-      if (!side) side = MakeLaneMemory<Lanes>(3 * static_cast<size_t>(source.Width));
-      (avx2 ? HorizontalStripAvx2 : HorizontalStripPlain)(source, strip * kStripRows, columns,
-                                                          side.get(), work);
-    });
-  }
-
   const ContributorTable rows = MakeContributors(source.Height, targetHeight, filter, support);
+  const size_t stride = (static_cast<size_t>(targetWidth) * 3 + kLanes - 1) / kLanes * kLanes;
   Bitmap target(targetWidth, targetHeight);
-  std::vector<LaneMemory> scratch(static_cast<size_t>(workers));
-  ParallelParts(targetHeight, workers, [&](int row, int worker) {
-    LaneMemory& sums = scratch[static_cast<size_t>(worker)];
-    if (!sums) sums = MakeLaneMemory<Lanes>(work.Stride / kLanes);
-    (avx2 ? VerticalRowAvx2 : VerticalRowPlain)(work, row, rows, sums.get(), target);
+
+  const int runs = workers == 1 ? 1 : std::min(targetHeight, kRunsPerThread * workers);
+  std::vector<Scratch> scratch(static_cast<size_t>(workers));
+  ParallelParts(runs, workers, [&](int run, int worker) {
+    const int first = static_cast<int>(static_cast<long long>(targetHeight) * run / runs);
+    const int end = static_cast<int>(static_cast<long long>(targetHeight) * (run + 1) / runs);
+    const RowWindow window = PlanRowWindow(rows, first, end, kStripRows);
+    Scratch& own = scratch[static_cast<size_t>(worker)];
+    if (!own.Columns) {
+      own.Columns = MakeLaneMemory<Lanes>(3 * static_cast<size_t>(source.Width));
+      own.Sums = MakeLaneMemory<Lanes>(stride / kLanes);
+    }
+    const size_t ringValues = static_cast<size_t>(window.RingRows) * stride;
+    if (own.RingValues < ringValues) {
+      own.Ring = MakeLaneMemory<float>(ringValues);
+      own.RingValues = ringValues;
+    }
+    const WorkRing work{own.Ring.get(), window.RingRows, stride};
+    (avx2 ? TargetRowsAvx2 : TargetRowsPlain)(source, columns, rows, first, window,
+                                              own.Columns.get(), work, own.Sums.get(), target);
   });
   return target;
 }

@@ -150,6 +150,8 @@ TEST(Resample, ThreadedResultEqualsThePlainOneByteForByte) {
       {9, 8, 9, 8},         // same size
       {17, 3, 5, 29},       // few rows, fewer than one strip
       {1000, 600, 256, 512},
+      {40, 300, 30, 700},  // tall enlarging: rows are made and dropped many times over
+      {60, 500, 20, 37},   // strong shrinking: each target row needs many rows
   };
   unsigned seed = 1;
   for (const Case& c : cases) {
