@@ -95,14 +95,18 @@ std::unique_ptr<T[], LaneFree> MakeLaneMemory(size_t count) {
 #endif
 }
 
-// Where the rows of the horizontal pass are kept: a ring of rows of floats (whole bytes, kept as
-// floats so the vertical pass need not convert each one again), padded to whole lanes.
+// Where the rows of the horizontal pass are kept: a ring of rows of whole bytes, kept as floats
+// so the vertical pass need not convert each one again. Rows are padded with zeros to whole lanes.
 struct WorkRing {
-  float* Values;
+  Lanes* Values;
   int Rows;
-  size_t Stride;  // in floats
-  float* Row(int y) const { return Values + static_cast<size_t>(y % Rows) * Stride; }
+  size_t LanesPerRow;
+  Lanes* Row(int y) const { return Values + static_cast<size_t>(y % Rows) * LanesPerRow; }
 };
+
+[[gnu::always_inline]] inline void SetValue(Lanes* row, size_t m, std::int32_t byte) {
+  row[m / kLanes][m % kLanes] = static_cast<float>(byte);
+}
 
 // One strip of source rows through the horizontal pass. The strip is first turned on its side:
 // columns[3 * x + c] holds channel c of column x for each row of the strip, one row per lane.
@@ -119,7 +123,7 @@ struct WorkRing {
     for (int r = 0; r < kStripRows; ++r) columns[k][r] = static_cast<float>(in[r][k]);
   }
 
-  float* out[kStripRows];
+  Lanes* out[kStripRows];
   for (int r = 0; r < rows; ++r) out[r] = work.Row(firstRow + r);
   for (int i = 0; i < targetWidth; ++i) {
     const int* index = table.Indices(i);
@@ -137,11 +141,11 @@ struct WorkRing {
     RoundChannels(red, r8);
     RoundChannels(green, g8);
     RoundChannels(blue, b8);
+    const size_t m = 3 * static_cast<size_t>(i);
     for (int r = 0; r < rows; ++r) {
-      float* pixel = out[r] + 3 * static_cast<size_t>(i);
-      pixel[0] = static_cast<float>(r8[r]);
-      pixel[1] = static_cast<float>(g8[r]);
-      pixel[2] = static_cast<float>(b8[r]);
+      SetValue(out[r], m, r8[r]);
+      SetValue(out[r], m + 1, g8[r]);
+      SetValue(out[r], m + 2, b8[r]);
     }
   }
 }
@@ -153,10 +157,10 @@ struct WorkRing {
   const int* index = table.Indices(targetRow);
   const float* weight = table.Weights(targetRow);
   const int count = table.Count[static_cast<size_t>(targetRow)];
-  const size_t lanes = work.Stride / kLanes;
+  const size_t lanes = work.LanesPerRow;
   std::fill(sums, sums + lanes, Lanes{});
   for (int n = 0; n < count; ++n) {
-    const Lanes* row = reinterpret_cast<const Lanes*>(work.Row(index[n]));
+    const Lanes* row = work.Row(index[n]);
     const float w = weight[n];
     for (size_t v = 0; v < lanes; ++v) sums[v] += w * row[v];
   }
@@ -212,8 +216,8 @@ void TargetRowsPlain(const Bitmap& source, const ContributorTable& columns,
 struct Scratch {
   std::unique_ptr<Lanes[], LaneFree> Columns;
   std::unique_ptr<Lanes[], LaneFree> Sums;
-  std::unique_ptr<float[], LaneFree> Ring;
-  size_t RingValues = 0;
+  std::unique_ptr<Lanes[], LaneFree> Ring;
+  size_t RingLanes = 0;
 };
 
 // Runs of target rows per thread: more than one, so a thread slowed by other work on the machine
@@ -232,7 +236,7 @@ Bitmap Resample(const Bitmap& source, int targetWidth, int targetHeight, FilterF
 
   const ContributorTable columns = MakeContributors(source.Width, targetWidth, filter, support);
   const ContributorTable rows = MakeContributors(source.Height, targetHeight, filter, support);
-  const size_t stride = (static_cast<size_t>(targetWidth) * 3 + kLanes - 1) / kLanes * kLanes;
+  const size_t lanesPerRow = (static_cast<size_t>(targetWidth) * 3 + kLanes - 1) / kLanes;
   Bitmap target(targetWidth, targetHeight);
 
   const int runs = workers == 1 ? 1 : std::min(targetHeight, kRunsPerThread * workers);
@@ -244,14 +248,15 @@ Bitmap Resample(const Bitmap& source, int targetWidth, int targetHeight, FilterF
     Scratch& own = scratch[static_cast<size_t>(worker)];
     if (!own.Columns) {
       own.Columns = MakeLaneMemory<Lanes>(3 * static_cast<size_t>(source.Width));
-      own.Sums = MakeLaneMemory<Lanes>(stride / kLanes);
+      own.Sums = MakeLaneMemory<Lanes>(lanesPerRow);
     }
-    const size_t ringValues = static_cast<size_t>(window.RingRows) * stride;
-    if (own.RingValues < ringValues) {
-      own.Ring = MakeLaneMemory<float>(ringValues);
-      own.RingValues = ringValues;
+    const size_t ringLanes = static_cast<size_t>(window.RingRows) * lanesPerRow;
+    if (own.RingLanes < ringLanes) {
+      own.Ring = MakeLaneMemory<Lanes>(ringLanes);
+      std::fill(own.Ring.get(), own.Ring.get() + ringLanes, Lanes{});
+      own.RingLanes = ringLanes;
     }
-    const WorkRing work{own.Ring.get(), window.RingRows, stride};
+    const WorkRing work{own.Ring.get(), window.RingRows, lanesPerRow};
     (avx2 ? TargetRowsAvx2 : TargetRowsPlain)(source, columns, rows, first, window,
                                               own.Columns.get(), work, own.Sums.get(), target);
   });
