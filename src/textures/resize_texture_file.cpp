@@ -12,6 +12,10 @@ namespace {
 
 constexpr int kTextureQuality = 100;
 
+void Log(const LogLine& log, const std::string& line) {
+  if (log) log(line);
+}
+
 }  // namespace
 
 void ResizeTextureFile(const std::string& path, bool hqResizing, const LogLine& log) {
@@ -26,19 +30,19 @@ void ResizeTexturePicture(const Bitmap& picture, const std::string& path, bool h
       path + " to " + std::to_string(size.Width) + "x" + std::to_string(size.Height);
   Bitmap resized;
   if (hqResizing) {
-    log("Lanzoch resizing " + sizeText);
+    Log(log, "Lanzoch resizing " + sizeText);
     resized = Resample(picture, size.Width, size.Height, Lanczos3Filter, 3.0f);
   } else {
-    log("Simple resizing " + sizeText);
+    Log(log, "Simple resizing " + sizeText);
     resized = ResizeNearest(picture, size.Width, size.Height);
   }
-  log("Saving to " + path);
+  Log(log, "Saving to " + path);
   WriteJpeg(path, resized, kTextureQuality);
 }
 
 void SaveTexturePicture(const Bitmap& picture, const std::string& path, bool hqResizing,
                         const std::string& savingPrefix, const LogLine& log) {
-  log(savingPrefix + path);
+  Log(log, savingPrefix + path);
   if (TextureNeedsResize(picture.Width, picture.Height, hqResizing)) {
     ResizeTexturePicture(picture, path, hqResizing, log);
   } else {

@@ -9,6 +9,7 @@
 
 namespace qe {
 
+// Receives each log line; may be empty.
 using LogLine = std::function<void(const std::string& line)>;
 
 // Decodes the JPEG at `path`, resizes it to its texture size and writes it back over `path` at
