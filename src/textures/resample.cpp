@@ -223,7 +223,7 @@ struct Scratch {
 // Runs of target rows per thread: more than one, so a thread slowed by other work on the machine
 // leaves more of the runs to the others; few, since each run makes a few rows of the horizontal
 // pass again where it meets the previous one.
-constexpr int kRunsPerThread = 4;
+constexpr int kRunsPerThread = 2;
 
 }  // namespace
 
