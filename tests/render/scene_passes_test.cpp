@@ -1,9 +1,11 @@
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
+#include "render/draw_scene.h"
 #include "scene_fixture.h"
 
 namespace qe {
@@ -114,6 +116,38 @@ TEST_F(ScenePassesTest, FloorV2ConfinesBothTableLayers) {
     const Rgb clear = ClearColour();
     EXPECT_EQ(!Near(At(frame, 6, -2.51, 0), clear, 4), c.tableAt6);
     EXPECT_EQ(!Near(At(frame, 4, -2.51, 0), clear, 4), c.tableAt4);
+  }
+}
+
+// The "Light" setting holds for the whole scene: drawing the table and the unlit BOX leave
+// lighting as the frame set it. The light is made dim (ambient only, half strength), so a lit
+// white surface shows half grey.
+TEST_F(ScenePassesTest, TheLightSettingHoldsAfterTheTableAndTheBox) {
+  program_.Cover.DrawTable = 1;
+  const Rgb white{255, 255, 255};
+  struct Case {
+    int kind;
+    bool light;
+    int expected;
+  };
+  for (const Case& c :
+       {Case{0, true, 128}, Case{0, false, 255}, Case{1, true, 128}, Case{1, false, 255}}) {
+    SCOPED_TRACE(testing::Message() << (c.kind == 0 ? "BOX" : "BOOK") << ", light " << c.light);
+    program_.Cover.ObjectKind = c.kind;
+    program_.Cover.ItemCount = 0;
+    renderer_.Settings.Light = c.light;
+    SetSolidTexture(c.kind == 0 ? 18 : scene_.Models[0].Materials[0].TextureSlot, white);
+    // An item on the BOX, the BOOK's own front.
+    if (c.kind == 0) AddItem(0, 0, 0, 1, 1, white);
+    BeginFrame();
+    const GLfloat none[] = {0, 0, 0, 1};
+    const GLfloat ambient[] = {0.3f, 0.3f, 0.3f, 1};
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, none);
+    glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
+    DrawScene(renderer_);
+    const Bitmap frame = ReadFrame();
+    const Rgb got = At(frame, 0, 0, c.kind == 0 ? -0.5 : -0.25);
+    EXPECT_TRUE(Near(got, Rgb{c.expected, c.expected, c.expected}, 3)) << ToString(got);
   }
 }
 
