@@ -38,9 +38,6 @@ struct WindowPoint {
   double x = 0, y = 0, depth = 0;
 };
 
-// A polygon the GL produced in feedback mode: window x, y (from the bottom) and depth of each
-// corner.
-
 class SceneTest : public ::testing::Test {
  public:
   static constexpr int kWidth = 320;

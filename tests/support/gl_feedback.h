@@ -9,7 +9,7 @@
 
 namespace qe::test {
 
-using FeedbackPolygon = std::vector<std::array<float, 3>>;  // window x, y and depth
+using FeedbackPolygon = std::vector<std::array<float, 3>>;  // window x, y (from the bottom) and depth
 
 // Runs draw in feedback mode and returns every polygon that reached the rasteriser.
 std::vector<FeedbackPolygon> CaptureFeedback(const std::function<void()>& draw);
