@@ -6,26 +6,50 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include "render/read_frame.h"
 
 namespace qe {
 
-void LoadPass(std::span<const std::uint8_t> pass, std::span<std::uint32_t> sums) {
+namespace {
+
+// Sixteen values at a time; written with vector types so the add is vectorised whatever the
+// optimisation level.
+using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
+using Words16 = std::uint16_t __attribute__((vector_size(32)));
+
+template <bool kLoad>
+void SumPass(std::span<const std::uint8_t> pass, std::span<std::uint16_t> sums) {
   const std::size_t n = std::min(pass.size(), sums.size());
   const std::uint8_t* in = pass.data();
-  std::uint32_t* out = sums.data();
-  for (std::size_t i = 0; i < n; ++i) out[i] = in[i];
+  std::uint16_t* out = sums.data();
+  std::size_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    Bytes16 bytes;
+    std::memcpy(&bytes, in + i, sizeof bytes);
+    Words16 words = __builtin_convertvector(bytes, Words16);
+    if (!kLoad) {
+      Words16 sum;
+      std::memcpy(&sum, out + i, sizeof sum);
+      words += sum;
+    }
+    std::memcpy(out + i, &words, sizeof words);
+  }
+  for (; i < n; ++i) out[i] = static_cast<std::uint16_t>(kLoad ? in[i] : out[i] + in[i]);
 }
 
-void AddPass(std::span<const std::uint8_t> pass, std::span<std::uint32_t> sums) {
-  const std::size_t n = std::min(pass.size(), sums.size());
-  const std::uint8_t* in = pass.data();
-  std::uint32_t* out = sums.data();
-  for (std::size_t i = 0; i < n; ++i) out[i] += in[i];
+}  // namespace
+
+void LoadPass(std::span<const std::uint8_t> pass, std::span<std::uint16_t> sums) {
+  SumPass<true>(pass, sums);
 }
 
-void AveragePasses(std::span<const std::uint32_t> sums, std::uint32_t passes,
+void AddPass(std::span<const std::uint8_t> pass, std::span<std::uint16_t> sums) {
+  SumPass<false>(pass, sums);
+}
+
+void AveragePasses(std::span<const std::uint16_t> sums, std::uint32_t passes,
                    std::span<std::uint8_t> average) {
   const std::size_t n = std::min(sums.size(), average.size());
   if (passes == 0) {
@@ -34,7 +58,7 @@ void AveragePasses(std::span<const std::uint32_t> sums, std::uint32_t passes,
   }
   const std::uint64_t half = passes / 2;
   for (std::size_t i = 0; i < n; ++i) {
-    const std::uint64_t value = (sums[i] + half) / passes;
+    const std::uint64_t value = (std::uint64_t{sums[i]} + half) / passes;
     average[i] = static_cast<std::uint8_t>(std::min<std::uint64_t>(value, 255));
   }
 }
@@ -53,6 +77,7 @@ void AccumulationBuffer::Add(int width, int height) {
     Load(width, height);
     return;
   }
+  if (passes_ >= kMostAccumulatedPasses) return;
   ReadColourBuffer(width, height, pass_);
   AddPass(pass_, sums_);
   ++passes_;

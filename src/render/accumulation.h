@@ -10,18 +10,22 @@
 
 namespace qe {
 
+// Sums of 8-bit values in 16 bits hold this many passes exactly.
+inline constexpr std::uint32_t kMostAccumulatedPasses = 257;
+
 // The summing path on its own: first pass loads, later passes add, the average rounds to the
 // nearest value with halves up.
-void LoadPass(std::span<const std::uint8_t> pass, std::span<std::uint32_t> sums);
-void AddPass(std::span<const std::uint8_t> pass, std::span<std::uint32_t> sums);
-void AveragePasses(std::span<const std::uint32_t> sums, std::uint32_t passes,
+void LoadPass(std::span<const std::uint8_t> pass, std::span<std::uint16_t> sums);
+void AddPass(std::span<const std::uint8_t> pass, std::span<std::uint16_t> sums);
+void AveragePasses(std::span<const std::uint16_t> sums, std::uint32_t passes,
                    std::span<std::uint8_t> average);
 
 class AccumulationBuffer {
  public:
   // Reads the colour buffer's lower-left width x height pixels as the first pass.
   void Load(int width, int height);
-  // Reads the colour buffer and adds it; a size other than the loaded one starts over.
+  // Reads the colour buffer and adds it; a size other than the loaded one starts over. Passes
+  // beyond kMostAccumulatedPasses are left out.
   void Add(int width, int height);
   // Draws the average of the passes so far into the colour buffer and keeps it as the picture.
   void Return();
@@ -36,7 +40,7 @@ class AccumulationBuffer {
 
  private:
   std::vector<std::uint8_t> pass_;
-  std::vector<std::uint32_t> sums_;
+  std::vector<std::uint16_t> sums_;
   std::uint32_t passes_ = 0;
   int width_ = 0;
   int height_ = 0;

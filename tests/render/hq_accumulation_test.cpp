@@ -23,15 +23,15 @@ TEST(Accumulation, AverageOfStoredValues) {
     std::uint8_t average;
   };
   const Case cases[] = {
-      {{255, 0}, 128},                            // 127.5: halves round up
-      {{255, 0, 0, 0}, 64},                       // 63.75
-      {{1, 2, 2, 2}, 2},                          // 1.75
-      {{1, 1, 1, 2}, 1},                          // 1.25
-      {{10}, 10},                                 // one pass is itself
-      {std::vector<std::uint8_t>(64, 255), 255},  // no overflow at the most passes
+      {{255, 0}, 128},                                                // 127.5: halves round up
+      {{255, 0, 0, 0}, 64},                                           // 63.75
+      {{1, 2, 2, 2}, 2},                                              // 1.75
+      {{1, 1, 1, 2}, 1},                                              // 1.25
+      {{10}, 10},                                                     // one pass is itself
+      {std::vector<std::uint8_t>(kMostAccumulatedPasses, 255), 255},  // the most passes
   };
   for (const Case& c : cases) {
-    std::vector<std::uint32_t> sums(4, 12345);  // whatever an earlier picture left
+    std::vector<std::uint16_t> sums(4, 12345);  // whatever an earlier picture left
     for (std::size_t k = 0; k < c.passes.size(); ++k) {
       const std::vector<std::uint8_t> pass(4, c.passes[k]);
       k == 0 ? LoadPass(pass, sums) : AddPass(pass, sums);
