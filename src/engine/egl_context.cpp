@@ -89,7 +89,8 @@ struct HeadlessContext::Impl {
     ReleaseFramebuffer();
     genRenderbuffers(1, &colour);
     bindRenderbuffer(GL_RENDERBUFFER, colour);
-    renderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    // No alpha planes: blending that reads destination alpha must see 1.
+    renderbufferStorage(GL_RENDERBUFFER, GL_RGB8, width, height);
     genRenderbuffers(1, &depthStencil);
     bindRenderbuffer(GL_RENDERBUFFER, depthStencil);
     renderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);

@@ -1,6 +1,6 @@
 #pragma once
 // An off-screen OpenGL context for rendering without a display: EGL on Mesa's surfaceless
-// platform, drawing into a framebuffer object with colour, depth and stencil.
+// platform, drawing into a framebuffer object with colour (no alpha planes), depth and stencil.
 
 #include <memory>
 #include <string>

@@ -31,9 +31,16 @@ TEST(HeadlessContext, GivesACompatibilityContextWithDepthAndStencil) {
   EXPECT_GE(depth, 24);
   EXPECT_GE(stencil, 8);
   EXPECT_EQ(red, 8);
-  EXPECT_EQ(alpha, 8);
+  EXPECT_EQ(alpha, 0);  // destination alpha reads as 1
   EXPECT_EQ(viewport[2], 40);
   EXPECT_EQ(viewport[3], 30);
+
+  // Blending by destination alpha sees 1 even after a half-transparent colour was written.
+  glClearColor(0, 0, 0, 0.25f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  GLfloat pixel[4] = {};
+  glReadPixels(0, 0, 1, 1, GL_RGBA, GL_FLOAT, pixel);
+  EXPECT_EQ(pixel[3], 1.0f);
 
   // Fixed-function drawing reaches the framebuffer.
   glClearColor(0, 0, 0, 1);

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "codecs/jpeg.h"
+#include "engine/texture_conversion.h"
+#include "prep_fixture.h"
+#include "textures/load_item_texture.h"
+
+namespace qe {
+namespace {
+
+class ItemTextureTest : public test::PrepFixture {
+ protected:
+  void SetUp() override {
+    test::PrepFixture::SetUp();
+    MakeFolder();
+    WriteJpeg(ItemPictureFile(Folder(), 2), test::Gradient(64, 32));
+    WriteJpeg(MainPictureFile(Folder(), 1), test::Gradient(32, 16, 3));
+    program.Cover.ItemCount = 3;
+  }
+
+  // The slot holds the file's picture converted with the mode, texel for texel.
+  void ExpectSlotHolds(int slot, const std::string& file, int mode) {
+    const Bitmap picture = ReadJpeg(file);
+    const test::SlotPicture texture = Slot(slot);
+    EXPECT_EQ(texture.Width, picture.Width) << "slot " << slot;
+    EXPECT_EQ(texture.Height, picture.Height) << "slot " << slot;
+    EXPECT_TRUE(texture.Rgba == ConvertPicture(picture, mode))
+        << "slot " << slot << " mode " << mode;
+  }
+};
+
+TEST_F(ItemTextureTest, BumpMappingWithCoverFillsReliefSlotsAndEndsWithTheCover) {
+  program.Cover.Items[2].Method = 6;
+  host.Now = 4321;
+  std::uint32_t restartedAt = 0;
+  PreparationHooks hooks;
+  hooks.RestartFramePeriod = [&](std::uint32_t tick) { restartedAt = tick; };
+
+  LoadItemTexture(program, scene, 2, hooks);
+
+  const std::string item = ItemPictureFile(Folder(), 2);
+  ExpectSlotHolds(52, MainPictureFile(Folder(), 1), kConvertPlain);
+  ExpectSlotHolds(202, item, kConvertDarkened);
+  ExpectSlotHolds(302, item, kConvertInvertedDarkened);
+  EXPECT_EQ(log, (std::vector<std::string>{"Load texture: " + item,
+                                           "Generating additional bump textures"}));
+  EXPECT_EQ(restartedAt, 4321u);
+  EXPECT_TRUE(host.Messages.empty());
+}
+
+TEST_F(ItemTextureTest, MethodChoosesTheConversionOfTheItemSlot) {
+  struct Case {
+    int method;
+    int mode;
+    bool relief;
+  };
+  const Case cases[] = {{0, kConvertPlain, false},
+                        {1, kConvertIntensityAlpha, false},
+                        {2, kConvertBlackTransparent, false},
+                        {3, kConvertWhiteTransparent, false},
+                        {4, kConvertInverseIntensityAlpha, false},
+                        {5, kConvertPlain, true},
+                        {7, kConvertPlain, false},
+                        {-1, kConvertPlain, false}};
+  const std::string item = ItemPictureFile(Folder(), 2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE("method " + std::to_string(c.method));
+    scene.ReleaseTexture(202);
+    scene.ReleaseTexture(302);
+    program.Cover.Items[2].Method = c.method;
+    LoadItemTexture(program, scene, 2);
+    ExpectSlotHolds(52, item, c.mode);
+    EXPECT_EQ(scene.Texture(202) != nullptr, c.relief);
+    EXPECT_EQ(scene.Texture(302) != nullptr, c.relief);
+    if (c.relief) {
+      ExpectSlotHolds(202, item, kConvertDarkened);
+      ExpectSlotHolds(302, item, kConvertInvertedDarkened);
+    }
+  }
+}
+
+TEST_F(ItemTextureTest, LoadingAgainShowsThePictureTheFileNowHolds) {
+  LoadItemTexture(program, scene, 2);
+  WriteJpeg(ItemPictureFile(Folder(), 2), test::Gradient(16, 16, 5));
+  LoadItemTexture(program, scene, 2);
+  ExpectSlotHolds(52, ItemPictureFile(Folder(), 2), kConvertPlain);
+}
+
+TEST_F(ItemTextureTest, MissingPictureIsReportedByTheSceneAndLeavesAnEmptyTexture) {
+  LoadItemTexture(program, scene, 1);
+  ASSERT_EQ(host.Messages.size(), 1u);
+  EXPECT_EQ(host.Messages[0], "Unable to load texture: " + ItemPictureFile(Folder(), 1));
+  ASSERT_NE(scene.Texture(51), nullptr);
+}
+
+TEST_F(ItemTextureTest, IndexOutsideTheItemTableIsRefused) {
+  EXPECT_THROW(LoadItemTexture(program, scene, 31), std::out_of_range);
+  EXPECT_THROW(LoadItemTexture(program, scene, -1), std::out_of_range);
+  EXPECT_EQ(scene.Texture(50 + 31), nullptr);
+}
+
+}  // namespace
+}  // namespace qe

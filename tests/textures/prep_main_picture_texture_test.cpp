@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "app/program_folder.h"
+#include "app/startup_resources.h"
+#include "codecs/jpeg.h"
+#include "engine/texture_conversion.h"
+#include "prep_fixture.h"
+#include "textures/main_picture_texture.h"
+
+namespace qe {
+namespace {
+
+// The shipped resources loaded as at start-up, so the book model's material slots are real.
+class MainPictureTextureTest : public test::PrepFixture {
+ protected:
+  void SetUp() override {
+    test::PrepFixture::SetUp();
+    std::string error;
+    ASSERT_TRUE(SeedProgramFolder(test::BuildFolder(), program.AppPath, error)) << error;
+    LoadStartupResources(program, scene, selectBuffer);
+    ASSERT_TRUE(host.Messages.empty());
+  }
+
+  std::array<std::uint32_t, kSelectBufferWords> selectBuffer{};
+};
+
+TEST_F(MainPictureTextureTest, EachMainPictureFillsItsSlotsWithItsModes) {
+  const int coverSlot = scene.Models[0].Materials.at(0).TextureSlot;
+  const int rootSlot = scene.Models[0].Materials.at(2).TextureSlot;
+  EXPECT_GT(coverSlot, 500);
+  EXPECT_GT(rootSlot, coverSlot);
+  struct Filled {
+    int slot;
+    int mode;
+  };
+  struct Case {
+    int n;
+    std::vector<Filled> slots;
+  };
+  const Case cases[] = {{1, {{coverSlot, kConvertPlain}, {18, kConvertPlain}}},
+                        {2, {{rootSlot, kConvertPlain}}},
+                        {3, {{12, kConvertPlain}}},
+                        {4, {{13, kConvertRadialFade}, {14, kConvertRing}}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("main picture " + std::to_string(c.n));
+    const std::string file = dir.Folder() + "picture" + std::to_string(c.n) + ".jpg";
+    const Bitmap picture = test::Gradient(32, 64, c.n);
+    WriteJpeg(file, picture);
+    const std::vector<std::uint8_t> unchanged = Slot(15).Rgba;
+
+    EXPECT_EQ(MainPictureSlot(scene, c.n), c.slots.front().slot);
+    LoadMainPictureTexture(scene, c.n, file);
+
+    for (const Filled& f : c.slots) {
+      const test::SlotPicture texture = Slot(f.slot);
+      EXPECT_EQ(texture.Width, 32) << "slot " << f.slot;
+      EXPECT_EQ(texture.Height, 64) << "slot " << f.slot;
+      EXPECT_TRUE(texture.Rgba == ConvertPicture(ReadJpeg(file), f.mode)) << "slot " << f.slot;
+    }
+    EXPECT_TRUE(Slot(15).Rgba == unchanged) << "the white texture is no main picture's";
+  }
+  EXPECT_TRUE(host.Messages.empty());
+}
+
+TEST_F(MainPictureTextureTest, WithoutABookModelCoverFillsOnlyItsCopy) {
+  scene.Models[0].Materials.clear();
+  const std::string file = dir.Folder() + "cover.jpg";
+  WriteJpeg(file, test::Gradient(16, 16));
+  EXPECT_EQ(MainPictureSlot(scene, 1), -1);
+  EXPECT_EQ(MainPictureSlot(scene, 2), -1);
+  LoadMainPictureTexture(scene, 1, file);
+  LoadMainPictureTexture(scene, 2, file);
+  EXPECT_EQ(Slot(18).Width, 16);
+  EXPECT_TRUE(host.Messages.empty());
+  EXPECT_EQ(MainPictureSlot(scene, 0), -1);
+  EXPECT_EQ(MainPictureSlot(scene, 5), -1);
+}
+
+}  // namespace
+}  // namespace qe
