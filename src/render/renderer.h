@@ -3,8 +3,16 @@
 // the drawing passes share. The window and the headless renderer each own one.
 
 #include <cstdint>
+#include <functional>
 
+#include "render/accumulation.h"
+#include "render/auto_rotation.h"
+#include "render/draw_scene.h"
+#include "render/frame_hooks.h"
+#include "render/frame_rate.h"
+#include "render/random_rotation.h"
 #include "render/render_settings.h"
+#include "render/rng.h"
 
 namespace qe {
 
@@ -33,6 +41,16 @@ struct Renderer {
   PassState Pass;
   int ClientWidth = 1024;
   int ClientHeight = 768;
+
+  // The frame's own state, kept from one frame to the next.
+  UniformRandom Random;      // rotation control points and high-quality jitter
+  RandomRotation Rotation;   // the random rotation's curve
+  AutoRotation AutoTurn;     // LastFrameTick
+  FrameRateMeter FrameRate;  // frame counting and the low frame-rate warning
+  AccumulationBuffer Accumulation;
+  FrameHooks Hooks;
+  // Everything inside the camera transform; tests put their own drawing here.
+  std::function<void(Renderer&)> DrawSceneFunction = DrawScene;
 };
 
 }  // namespace qe

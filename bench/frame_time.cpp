@@ -1,0 +1,32 @@
+// Frame time of the default BOOK with table, reflection, shadow and ten items at 1024 x 768,
+// headless, against an empty frame (clear and read back) of the same size.
+
+#include <cstdio>
+#include <vector>
+
+#include "frame_bench_scene.h"
+#include "render/paint_frame.h"
+#include "render/read_frame.h"
+
+int main() {
+  constexpr int kWidth = 1024;
+  constexpr int kHeight = 768;
+  constexpr int kRuns = 41;
+  qe::bench::BenchScene scene(kWidth, kHeight);
+  std::vector<std::uint8_t> pixels;
+
+  const double empty = qe::bench::MedianMs(kRuns, [&] {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    qe::ReadColourBuffer(kWidth, kHeight, pixels);
+  });
+  const double book = qe::bench::MedianMs(kRuns, [&] {
+    qe::PaintFrame(scene.frame());
+    qe::ReadColourBuffer(kWidth, kHeight, pixels);
+  });
+
+  std::printf("frame %dx%d, median of %d\n", kWidth, kHeight, kRuns);
+  std::printf("  empty frame (clear, read back):                  %8.2f ms\n", empty);
+  std::printf("  BOOK, table, reflection, shadow, 10 items:       %8.2f ms\n", book);
+  std::printf("  ratio book / empty:                              %8.2f\n", book / empty);
+  return 0;
+}

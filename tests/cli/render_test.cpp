@@ -1,0 +1,278 @@
+// The render command, run as the built executable on a cover laid out by hand.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+
+#include "app/program.h"
+#include "app/program_folder.h"
+#include "codecs/jpeg.h"
+#include "codecs/png.h"
+#include "document/cover_defaults.h"
+#include "document/save_book.h"
+#include "support/test_support.h"
+
+namespace qe {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadFile;
+using test::TempDir;
+
+struct RunResult {
+  int status = -1;
+  std::string err;
+};
+
+std::string Quote(const std::string& arg) {
+  std::string q = "'";
+  for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+Bitmap Filled(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  Bitmap picture(width, height);
+  for (std::size_t i = 0; i < picture.Pixels.size(); i += 3) {
+    picture.Pixels[i] = r;
+    picture.Pixels[i + 1] = g;
+    picture.Pixels[i + 2] = b;
+  }
+  return picture;
+}
+
+// Every file under a folder with its contents.
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    files[entry.path().string()] = entry.is_regular_file() ? ReadFile(entry.path()) : "<folder>";
+  return files;
+}
+
+// The pixels of a 24-bit BMP file, top row first.
+Bitmap ReadBmp24(const std::string& path) {
+  const std::string bytes = ReadFile(path);
+  if (bytes.size() < 54 || bytes.compare(0, 2, "BM") != 0) return Bitmap();
+  std::int32_t width = 0, height = 0;
+  std::uint16_t bits = 0;
+  std::uint32_t offset = 0;
+  std::memcpy(&offset, bytes.data() + 10, 4);
+  std::memcpy(&width, bytes.data() + 18, 4);
+  std::memcpy(&height, bytes.data() + 22, 4);
+  std::memcpy(&bits, bytes.data() + 28, 2);
+  if (bits != 24 || width <= 0 || height <= 0) return Bitmap();
+  const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
+  if (bytes.size() < offset + stride * height) return Bitmap();
+  Bitmap picture(width, height);
+  for (int y = 0; y < height; ++y) {
+    const char* row = bytes.data() + offset + stride * (height - 1 - y);
+    for (int x = 0; x < width; ++x)
+      for (int k = 0; k < 3; ++k)
+        picture.Row(y)[3 * x + k] = static_cast<std::uint8_t>(row[3 * x + 2 - k]);
+  }
+  return picture;
+}
+
+// A program folder with the shipped resources and the cover "Art": a BOOK on the table with
+// reflection and shadow, two items, and its pictures in books/Art.
+class RenderCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(SeedProgramFolder(test::BuildFolder(), home_.Folder(), error)) << error;
+    book_ = home_.Folder() + "books/Art/";
+    fs::create_directories(book_);
+    Bitmap cover = Filled(64, 64, 220, 30, 30);
+    for (int y = 0; y < 64; ++y)
+      for (int x = 32; x < 64; ++x) cover.Row(y)[3 * x] = 30, cover.Row(y)[3 * x + 2] = 220;
+    WriteJpeg(book_ + "main1.jpg", cover);
+    WriteJpeg(book_ + "main2.jpg", Filled(32, 64, 240, 240, 240));
+    WriteJpeg(book_ + "main3.jpg", Filled(48, 32, 40, 60, 120));
+    fs::copy_file(home_.Folder() + "table.jpg", book_ + "main4.jpg");
+    WriteJpeg(book_ + "0.jpg", Filled(32, 16, 250, 220, 0));
+    WriteJpeg(book_ + "1.jpg", Filled(16, 16, 128, 128, 128));
+
+    test::RecordingHost host;
+    Program program(host, home_.Folder());
+    ResetCoverDefaults(program);
+    tCover& c = program.Cover;
+    c.DrawTable = c.Reflection = c.Shadow = 1;
+    c.BackColor = 0x00336699;
+    c.BackPictureWidth = 160;
+    c.BackPictureHeight = 120;
+    c.ItemCount = 2;
+    for (int i = 0; i < 2; ++i) SetItemDefaults(c.Items[i]);
+    c.Items[0].PosY = 1.2f;
+    c.Items[1].Method = 5;  // bump mapping: relief maps too
+    program.View.Spin = 200;
+    program.View.Pitch = 15;
+    cover_ = home_.Folder() + "books/Art.qe";
+    ASSERT_EQ(SaveBook(program, cover_), "");
+  }
+
+  RunResult Render(const std::vector<std::string>& args) {
+    const std::string errFile = out_.Folder() + "stderr.txt";
+    std::string command = Quote(QUIRELLE_EXE) + " --home " + Quote(home_.Folder()) + " render";
+    for (const std::string& a : args) command += " " + Quote(a);
+    command += " >/dev/null 2>" + Quote(errFile);
+    RunResult run;
+    const int status = std::system(command.c_str());
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.err = ReadFile(errFile);
+    fs::remove(errFile);
+    return run;
+  }
+  std::string Out(const std::string& name) const { return out_.Folder() + name; }
+
+  TempDir home_;
+  TempDir out_;
+  std::string book_;
+  std::string cover_;
+};
+
+TEST_F(RenderCommandTest, WritesEachFormatAtTheCoversSize) {
+  for (const char* name : {"a.png", "a.jpg", "a.jpeg", "a.bmp", "A.PNG"}) {
+    const RunResult run = Render({cover_, "-o", Out(name)});
+    EXPECT_EQ(run.status, 0) << name << ": " << run.err;
+    EXPECT_EQ(run.err, "") << name;
+  }
+  const Bitmap png = ReadPng(Out("a.png"));
+  EXPECT_EQ(png.Width, 160);
+  EXPECT_EQ(png.Height, 120);
+  // The same frame in every format: BMP exactly, JPEG nearly.
+  EXPECT_EQ(ReadBmp24(Out("a.bmp")).Pixels, png.Pixels);
+  EXPECT_EQ(ReadPng(Out("A.PNG")).Pixels, png.Pixels);
+  for (const char* name : {"a.jpg", "a.jpeg"}) {
+    const Bitmap jpeg = ReadJpeg(Out(name));
+    ASSERT_EQ(jpeg.Pixels.size(), png.Pixels.size()) << name;
+    long long difference = 0;
+    for (std::size_t i = 0; i < png.Pixels.size(); ++i)
+      difference += std::abs(jpeg.Pixels[i] - png.Pixels[i]);
+    EXPECT_LT(difference / static_cast<double>(png.Pixels.size()), 3) << name;
+  }
+  // The top left corner is background: the cover's colour 0x00BBGGRR.
+  EXPECT_EQ(png.Pixels[0], 0x99);
+  EXPECT_EQ(png.Pixels[1], 0x66);
+  EXPECT_EQ(png.Pixels[2], 0x33);
+
+  EXPECT_EQ(Render({cover_, "--size", "200x100", "-o", Out("b.png")}).status, 0);
+  const Bitmap sized = ReadPng(Out("b.png"));
+  EXPECT_EQ(sized.Width, 200);
+  EXPECT_EQ(sized.Height, 100);
+}
+
+TEST_F(RenderCommandTest, ChangesNothingButTheOutputAndTheLog) {
+  const auto before = Snapshot(home_.Path());
+  ASSERT_EQ(Render({cover_, "-o", Out("a.png"), "--hq", "8"}).status, 0);
+  auto after = Snapshot(home_.Path());
+  const std::string log = home_.Folder() + "log.txt";
+  EXPECT_NE(after[log], before.at(log));
+  after[log] = before.at(log);
+  EXPECT_EQ(after, before);
+  const std::string text = ReadFile(log);
+  for (const char* line : {"Quirelle(1.0 b18) :: OpenGL ", "Loading was completed.",
+                           "Number of layers = 8", "HQ Rendering completed in "})
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+}
+
+TEST_F(RenderCommandTest, RefusesWhatItCannotDo) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* says;
+  };
+  const std::string png = Out("x.png");
+  const Case cases[] = {
+      {{cover_, "-o", Out("x.gif")}, ".jpg, .jpeg, .bmp or .png"},
+      {{cover_, "-o", Out("x")}, ".jpg, .jpeg, .bmp or .png"},
+      {{cover_, "-o", png, "--size", "15x100"}, "16 ... 8192"},
+      {{cover_, "-o", png, "--size", "100x8193"}, "16 ... 8192"},
+      {{cover_, "-o", png, "--size", "100"}, "WIDTHxHEIGHT"},
+      {{cover_, "-o", png, "--size", "-20x100"}, "WIDTHxHEIGHT"},
+      {{cover_, "-o", png, "--hq", "12"}, "8, 16, 32 or 64"},
+      {{cover_, "-o", png, "--hq", "1"}, "8, 16, 32 or 64"},
+      {{cover_, "-o", png, "--hq"}, "--hq needs a value"},
+      {{cover_, "-o", png, "--seed", "x"}, "whole number"},
+      {{cover_, "-o", png, "--time", "-1"}, "whole number"},
+      {{cover_, "-o", png, "--time", "4294967296"}, "whole number"},
+      {{cover_, "-o", png, "--fast"}, "unknown option --fast"},
+      {{cover_}, "no output file"},
+      {{"-o", png}, "no cover file"},
+      {{cover_, cover_, "-o", png}, "more than one cover file"},
+  };
+  for (const Case& c : cases) {
+    const RunResult run = Render(c.args);
+    std::string shown;
+    for (const std::string& a : c.args) shown += a + " ";
+    EXPECT_EQ(run.status, 2) << shown;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << shown << "\n" << run.err;
+    EXPECT_NE(run.err.find("Usage: quirelle render COVER.qe -o OUT"), std::string::npos) << shown;
+  }
+  EXPECT_EQ(fs::directory_iterator(out_.Path()), fs::directory_iterator()) << "nothing written";
+}
+
+TEST_F(RenderCommandTest, ACoverThatCannotBeOpenedFails) {
+  const std::string bytes = ReadFile(cover_);
+  test::WriteFile(home_.Folder() + "books/short.qe", bytes.substr(0, 97111));
+  std::string many = bytes;
+  many[3240] = 32;  // ItemCount above 31
+  test::WriteFile(home_.Folder() + "books/many.qe", many);
+  for (const std::string& path :
+       {home_.Folder() + "books/missing.qe", home_.Folder() + "books/short.qe",
+        home_.Folder() + "books/many.qe", home_.Folder() + "books"}) {
+    const RunResult run = Render({path, "-o", Out("x.png")});
+    EXPECT_EQ(run.status, 1) << path;
+    EXPECT_EQ(run.err.rfind("Can't open cover\n", 0), 0u) << run.err;
+    EXPECT_FALSE(fs::exists(Out("x.png")));
+  }
+}
+
+TEST_F(RenderCommandTest, AMissingPictureIsReportedAndTheRenderGoesOn) {
+  fs::remove(book_ + "main3.jpg");
+  const RunResult run = Render({cover_, "-o", Out("a.png")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "Unable to load texture: " + book_ + "main3.jpg\n");
+  EXPECT_EQ(ReadPng(Out("a.png")).Width, 160);
+}
+
+TEST_F(RenderCommandTest, WithoutARecordedSizeTheBackgroundPictureGivesIt) {
+  std::string bytes = ReadFile(cover_);
+  std::memset(bytes.data() + 460, 0, 8);  // BackPictureWidth and BackPictureHeight
+  test::WriteFile(cover_, bytes);
+  ASSERT_EQ(Render({cover_, "-o", Out("a.png")}).status, 0);
+  const Bitmap picture = ReadPng(Out("a.png"));
+  EXPECT_EQ(picture.Width, 48);  // main3.jpg
+  EXPECT_EQ(picture.Height, 32);
+
+  fs::remove(book_ + "main3.jpg");
+  const RunResult run = Render({cover_, "-o", Out("b.png")});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("give one with --size"), std::string::npos) << run.err;
+  EXPECT_EQ(Render({cover_, "-o", Out("b.png"), "--size", "32x32"}).status, 0);
+
+  const std::int32_t tooWide[] = {9000, 100};
+  std::memcpy(bytes.data() + 460, tooWide, 8);
+  test::WriteFile(cover_, bytes);
+  const RunResult wide = Render({cover_, "-o", Out("c.png")});
+  EXPECT_EQ(wide.status, 2);
+  EXPECT_NE(wide.err.find("9000x100"), std::string::npos) << wide.err;
+}
+
+TEST_F(RenderCommandTest, TheSameCommandGivesTheSameBytes) {
+  for (const std::vector<std::string>& options :
+       {std::vector<std::string>{}, std::vector<std::string>{"--hq", "8", "--seed", "3"},
+        std::vector<std::string>{"--time", "1234", "--stencil-fix", "--floor-v2"}}) {
+    std::vector<std::string> first = {cover_, "-o", Out("1.png")};
+    std::vector<std::string> second = {cover_, "-o", Out("2.png")};
+    first.insert(first.end(), options.begin(), options.end());
+    second.insert(second.end(), options.begin(), options.end());
+    ASSERT_EQ(Render(first).status, 0);
+    ASSERT_EQ(Render(second).status, 0);
+    EXPECT_EQ(ReadFile(Out("1.png")), ReadFile(Out("2.png"))) << options.size();
+  }
+}
+
+}  // namespace
+}  // namespace qe
