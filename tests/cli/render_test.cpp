@@ -271,6 +271,14 @@ TEST_F(RenderCommandTest, ACoverThatCannotBeOpenedFails) {
   }
 }
 
+TEST_F(RenderCommandTest, AnOutputThatCannotBeWrittenFails) {
+  const std::string missing = Out("missing/a.png");
+  const RunResult run = Render({cover_, "-o", missing});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find(missing), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(Out("missing")));
+}
+
 TEST_F(RenderCommandTest, AMissingPictureIsReportedAndTheRenderGoesOn) {
   fs::remove(book_ + "main3.jpg");
   const RunResult run = Render({cover_, "-o", Out("a.png")});

@@ -1,12 +1,15 @@
 // What fills the frame behind the scene: the background colour, or the background picture.
 
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "codecs/jpeg.h"
 #include "engine/scene.h"
 #include "frame_fixture.h"
+#include "render/camera.h"
 #include "render/paint_frame.h"
 
 namespace qe {
@@ -80,6 +83,16 @@ TEST_F(FrameBackgroundTest, BackgroundPictureFillsTheFrameUprightAtAnyAspect) {
     PaintFrame(frame());
     EXPECT_EQ(At(Picture(), 1, 1), (Rgb{128, 128, 128}));
   }
+}
+
+TEST_F(FrameBackgroundTest, AMinimizedWindowKeepsAUsableProjection) {
+  frame().ClientHeight = 0;
+  FormResize(frame());
+  GLdouble projection[16];
+  glGetDoublev(GL_PROJECTION_MATRIX, projection);
+  for (const GLdouble value : projection) EXPECT_TRUE(std::isfinite(value));
+  PaintFrame(frame());  // draws nothing visible, and does not fail
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 }  // namespace
