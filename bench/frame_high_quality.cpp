@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame_bench_scene.h"
+#include "render/accumulation.h"
 #include "render/paint_frame.h"
 
 namespace {
@@ -51,6 +52,16 @@ int main() {
     single.push_back(Ms(passes));
     averaged.push_back(Ms(picture));
   }
+  // What one pass's accumulation costs on its own: reading a drawn frame back and adding it.
+  cover.HighQuality = 0;
+  qe::PaintFrame(scene.frame());
+  glFinish();
+  qe::AccumulationBuffer accumulation;
+  accumulation.Load(kWidth, kHeight);
+  std::vector<double> adds;
+  for (int k = 1; k < kPasses; ++k) adds.push_back(Ms([&] { accumulation.Add(kWidth, kHeight); }));
+  std::sort(adds.begin(), adds.end());
+
   const double one = *std::min_element(single.begin(), single.end());
   const double hq = *std::min_element(averaged.begin(), averaged.end());
   std::sort(single.begin(), single.end());
@@ -62,5 +73,7 @@ int main() {
   std::printf("  high-quality picture:         %8.1f ms (%8.1f)\n", hq, averaged[kRounds / 2]);
   std::printf("  ratio picture / 64 passes:    %8.3f    (%8.3f)   goal <= 1.15\n", hq / one,
               averaged[kRounds / 2] / single[kRounds / 2]);
+  std::printf("  reading back and adding one pass: %6.2f ms (median of %d), one pass %.2f ms\n",
+              adds[adds.size() / 2], kPasses - 1, one / kPasses);
   return 0;
 }
