@@ -2,13 +2,16 @@
 // The program-wide state: the document, the camera, the configuration and the requests that
 // tool windows leave for the next frame. Front ends and tests each create their own.
 
+#include <array>
 #include <string>
 
 #include "app/config.h"
 #include "app/event_log.h"
 #include "app/host.h"
+#include "codecs/bitmap.h"
 #include "document/cover.h"
 #include "interaction/view_state.h"
+#include "textures/edit_item_record.h"
 
 namespace qe {
 
@@ -42,6 +45,8 @@ struct RequestFlags {
   bool PictureChanged = false;
 };
 
+inline constexpr int kMainPictureCount = 4;
+
 struct Program {
   Program(Host& host, std::string appPath)
       : host(host), AppPath(std::move(appPath)), Log(host, AppPath + "log.txt") {}
@@ -66,6 +71,12 @@ struct Program {
   bool OpeningCover = false;
   bool LowFpsWarned = false;
   int SelectedItem = -1;  // the item list's selection, -1 when none
+
+  // The Main Control window's pictures "Cover", "Root", "Background" and "Table" (main picture n
+  // at n - 1), decoded; texture preparation encodes them into the book folder.
+  std::array<Bitmap, kMainPictureCount> MainPictures;
+  // The Edit Item window's contents, written into the item by the frame.
+  EditItemRecord EditItem;
 
   // Attached by the windows and by texture preparation; not owned.
   CoverObserver* Observer = nullptr;

@@ -16,6 +16,8 @@ class CoverObserver {
   // Item n was added: its name joins the list, the list selects it and the Edit Item window
   // shows it.
   virtual void ItemAdded(int /*n*/) {}
+  // Item i's line in the item list shows its (new) name.
+  virtual void ItemRenamed(int /*i*/) {}
   virtual void HideEditItemWindow() {}
   // "Auto Rotation" and "Random Rotation" of the View Control window are unchecked.
   virtual void RotationStopped() {}

@@ -13,10 +13,12 @@
 
 #include "app/program.h"
 #include "codecs/bitmap.h"
+#include "codecs/jpeg.h"
 #include "document/book_folder.h"
 #include "document/cover_defaults.h"
 #include "engine/egl_context.h"
 #include "engine/scene.h"
+#include "engine/texture_conversion.h"
 #include "support/test_support.h"
 
 namespace qe::test {
@@ -82,6 +84,20 @@ class PrepFixture : public ::testing::Test {
       glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, picture.Rgba.data());
     object->Unbind();
     return picture;
+  }
+
+  // The slot holds the picture of the JPEG file converted with the mode, texel for texel.
+  ::testing::AssertionResult SlotHolds(int slot, const std::string& file, int mode) {
+    const Bitmap picture = ReadJpeg(file);
+    const SlotPicture texture = Slot(slot);
+    if (texture.Width != picture.Width || texture.Height != picture.Height)
+      return ::testing::AssertionFailure()
+             << "slot " << slot << " is " << texture.Width << "x" << texture.Height << ", " << file
+             << " is " << picture.Width << "x" << picture.Height;
+    if (texture.Rgba != ConvertPicture(picture, mode))
+      return ::testing::AssertionFailure()
+             << "slot " << slot << " does not hold " << file << " in mode " << mode;
+    return ::testing::AssertionSuccess();
   }
 
   // Everything logged since the mark.

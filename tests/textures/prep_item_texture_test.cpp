@@ -17,16 +17,6 @@ class ItemTextureTest : public test::PrepFixture {
     WriteJpeg(MainPictureFile(Folder(), 1), test::Gradient(32, 16, 3));
     program.Cover.ItemCount = 3;
   }
-
-  // The slot holds the file's picture converted with the mode, texel for texel.
-  void ExpectSlotHolds(int slot, const std::string& file, int mode) {
-    const Bitmap picture = ReadJpeg(file);
-    const test::SlotPicture texture = Slot(slot);
-    EXPECT_EQ(texture.Width, picture.Width) << "slot " << slot;
-    EXPECT_EQ(texture.Height, picture.Height) << "slot " << slot;
-    EXPECT_TRUE(texture.Rgba == ConvertPicture(picture, mode))
-        << "slot " << slot << " mode " << mode;
-  }
 };
 
 TEST_F(ItemTextureTest, BumpMappingWithCoverFillsReliefSlotsAndEndsWithTheCover) {
@@ -39,9 +29,9 @@ TEST_F(ItemTextureTest, BumpMappingWithCoverFillsReliefSlotsAndEndsWithTheCover)
   LoadItemTexture(program, scene, 2, hooks);
 
   const std::string item = ItemPictureFile(Folder(), 2);
-  ExpectSlotHolds(52, MainPictureFile(Folder(), 1), kConvertPlain);
-  ExpectSlotHolds(202, item, kConvertDarkened);
-  ExpectSlotHolds(302, item, kConvertInvertedDarkened);
+  EXPECT_TRUE(SlotHolds(52, MainPictureFile(Folder(), 1), kConvertPlain));
+  EXPECT_TRUE(SlotHolds(202, item, kConvertDarkened));
+  EXPECT_TRUE(SlotHolds(302, item, kConvertInvertedDarkened));
   EXPECT_EQ(log, (std::vector<std::string>{"Load texture: " + item,
                                            "Generating additional bump textures"}));
   EXPECT_EQ(restartedAt, 4321u);
@@ -69,12 +59,12 @@ TEST_F(ItemTextureTest, MethodChoosesTheConversionOfTheItemSlot) {
     scene.ReleaseTexture(302);
     program.Cover.Items[2].Method = c.method;
     LoadItemTexture(program, scene, 2);
-    ExpectSlotHolds(52, item, c.mode);
+    EXPECT_TRUE(SlotHolds(52, item, c.mode));
     EXPECT_EQ(scene.Texture(202) != nullptr, c.relief);
     EXPECT_EQ(scene.Texture(302) != nullptr, c.relief);
     if (c.relief) {
-      ExpectSlotHolds(202, item, kConvertDarkened);
-      ExpectSlotHolds(302, item, kConvertInvertedDarkened);
+      EXPECT_TRUE(SlotHolds(202, item, kConvertDarkened));
+      EXPECT_TRUE(SlotHolds(302, item, kConvertInvertedDarkened));
     }
   }
 }
@@ -83,7 +73,7 @@ TEST_F(ItemTextureTest, LoadingAgainShowsThePictureTheFileNowHolds) {
   LoadItemTexture(program, scene, 2);
   WriteJpeg(ItemPictureFile(Folder(), 2), test::Gradient(16, 16, 5));
   LoadItemTexture(program, scene, 2);
-  ExpectSlotHolds(52, ItemPictureFile(Folder(), 2), kConvertPlain);
+  EXPECT_TRUE(SlotHolds(52, ItemPictureFile(Folder(), 2), kConvertPlain));
 }
 
 TEST_F(ItemTextureTest, MissingPictureIsReportedByTheSceneAndLeavesAnEmptyTexture) {

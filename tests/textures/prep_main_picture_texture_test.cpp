@@ -46,19 +46,13 @@ TEST_F(MainPictureTextureTest, EachMainPictureFillsItsSlotsWithItsModes) {
   for (const Case& c : cases) {
     SCOPED_TRACE("main picture " + std::to_string(c.n));
     const std::string file = dir.Folder() + "picture" + std::to_string(c.n) + ".jpg";
-    const Bitmap picture = test::Gradient(32, 64, c.n);
-    WriteJpeg(file, picture);
+    WriteJpeg(file, test::Gradient(32, 64, c.n));
     const std::vector<std::uint8_t> unchanged = Slot(15).Rgba;
 
     EXPECT_EQ(MainPictureSlot(scene, c.n), c.slots.front().slot);
     LoadMainPictureTexture(scene, c.n, file);
 
-    for (const Filled& f : c.slots) {
-      const test::SlotPicture texture = Slot(f.slot);
-      EXPECT_EQ(texture.Width, 32) << "slot " << f.slot;
-      EXPECT_EQ(texture.Height, 64) << "slot " << f.slot;
-      EXPECT_TRUE(texture.Rgba == ConvertPicture(ReadJpeg(file), f.mode)) << "slot " << f.slot;
-    }
+    for (const Filled& f : c.slots) EXPECT_TRUE(SlotHolds(f.slot, file, f.mode));
     EXPECT_TRUE(Slot(15).Rgba == unchanged) << "the white texture is no main picture's";
   }
   EXPECT_TRUE(host.Messages.empty());

@@ -1,0 +1,24 @@
+#include "textures/book_folder_prep.h"
+
+#include <stdexcept>
+
+#include "app/program.h"
+#include "document/book_folder.h"
+
+namespace qe {
+
+void AnnouncePreparation(Program& program, const PreparationHooks& hooks) {
+  if (hooks.ShowStatus) hooks.ShowStatus(kPreparingStatus);
+  program.LogEvent(kPreparingStatus);
+}
+
+std::string EnsureBookFolder(Program& program) {
+  const std::string folder = BookFolder(program.AppPath, program.Cover);
+  if (!FolderExists(folder)) {
+    program.LogEvent("Creating DIR: " + folder);
+    if (!CreateFolder(folder)) throw std::runtime_error("Can't create folder " + folder);
+  }
+  return folder;
+}
+
+}  // namespace qe

@@ -1,0 +1,21 @@
+#pragma once
+// The four main pictures of the Main Control window (1 "Cover", 2 "Root", 3 "Background",
+// 4 "Table"), held decoded in Program::MainPictures.
+
+#include <string>
+
+namespace qe {
+
+struct Program;
+
+// Decodes the JPEG or PNG file at path into main picture n. Throws PictureError naming the file
+// when it cannot be read, and std::out_of_range for n outside 1..4; the picture is then as it was.
+void LoadMainPicture(Program& program, int n, const std::string& path);
+
+// "Browse" of a main picture: takes the picture at path as main picture n and asks the next frame
+// to prepare it (unless it is a single row or column). The Background also gives the cover its
+// picture size. A file that cannot be read is refused with a message; nothing changes then and
+// false is returned.
+bool ChooseMainPicture(Program& program, int n, const std::string& path);
+
+}  // namespace qe

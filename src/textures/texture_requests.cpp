@@ -1,0 +1,41 @@
+#include "textures/texture_requests.h"
+
+#include <exception>
+
+#include "app/program.h"
+#include "textures/prepare_main_picture.h"
+#include "textures/store_edited_item.h"
+
+namespace qe {
+
+namespace {
+
+void Report(Program& program, const std::exception& error) {
+  program.LogEvent(std::string("ERROR: ") + error.what());
+  program.host.MessageBox(error.what());
+}
+
+}  // namespace
+
+void ServeTextureReloadRequest(Program& program, tGLScene& scene, const PreparationHooks& hooks) {
+  if (!program.Flags.TextureReloadRequest) return;
+  try {
+    PrepareMainPicture(program, scene, hooks);
+  } catch (const std::exception& error) {
+    program.Flags.TextureReloadRequest = false;
+    Report(program, error);
+  }
+}
+
+void ServeApplyPending(Program& program, tGLScene& scene, const PreparationHooks& hooks) {
+  if (!program.Flags.ApplyPending) return;
+  try {
+    StoreEditedItem(program, scene, hooks);
+  } catch (const std::exception& error) {
+    program.Flags.ApplyPending = false;
+    program.Flags.PictureChanged = false;
+    Report(program, error);
+  }
+}
+
+}  // namespace qe

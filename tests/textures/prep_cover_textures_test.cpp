@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+
+#include "app/program_folder.h"
+#include "app/startup_resources.h"
+#include "codecs/jpeg.h"
+#include "document/new_cover.h"
+#include "document/open_book.h"
+#include "document/save_book.h"
+#include "document/short_string.h"
+#include "engine/texture_conversion.h"
+#include "prep_fixture.h"
+#include "textures/cover_textures.h"
+
+namespace qe {
+namespace {
+
+// A program folder with the shipped resources, started as the program starts.
+class CoverTexturesTest : public test::PrepFixture {
+ protected:
+  void SetUp() override {
+    test::PrepFixture::SetUp();
+    std::string error;
+    ASSERT_TRUE(SeedProgramFolder(test::BuildFolder(), program.AppPath, error)) << error;
+    LoadStartupResources(program, scene, selectBuffer);
+    ASSERT_TRUE(host.Messages.empty());
+    coverSlot = scene.Models[0].Materials.at(0).TextureSlot;
+    rootSlot = scene.Models[0].Materials.at(2).TextureSlot;
+  }
+
+  // Every main picture slot holds its file of the book folder.
+  void ExpectMainSlotsFrom(const std::string& folder) {
+    EXPECT_TRUE(SlotHolds(coverSlot, MainPictureFile(folder, 1), kConvertPlain));
+    EXPECT_TRUE(SlotHolds(18, MainPictureFile(folder, 1), kConvertPlain));
+    EXPECT_TRUE(SlotHolds(rootSlot, MainPictureFile(folder, 2), kConvertPlain));
+    EXPECT_TRUE(SlotHolds(12, MainPictureFile(folder, 3), kConvertPlain));
+    EXPECT_TRUE(SlotHolds(13, MainPictureFile(folder, 4), kConvertRadialFade));
+    EXPECT_TRUE(SlotHolds(14, MainPictureFile(folder, 4), kConvertRing));
+  }
+
+  void ReleaseAll() {
+    for (int slot = 0; slot < kTextureSlotCount; ++slot) scene.ReleaseTexture(slot);
+  }
+
+  std::array<std::uint32_t, kSelectBufferWords> selectBuffer{};
+  int coverSlot = -1;
+  int rootSlot = -1;
+};
+
+TEST_F(CoverTexturesTest, NewCoverHasEveryMainPictureInItsSlots) {
+  CoverTextures textures(program, scene);
+  EXPECT_EQ(program.Pictures, &textures);
+  program.FirstActivation = false;
+  ReleaseAll();
+  const std::size_t mark = log.size();
+
+  NewCover(program);
+
+  ExpectMainSlotsFrom(Folder());
+  const std::vector<std::string> lines = LogSince(mark);
+  const auto at = std::find(lines.begin(), lines.end(), "Loading Pictures to forms...");
+  ASSERT_NE(at, lines.end());
+  const std::vector<std::string> loaded(at + 1, at + 5);
+  EXPECT_EQ(loaded, (std::vector<std::string>{
+                        program.AppPath + "book_0.jpg", program.AppPath + "book_2.jpg",
+                        program.AppPath + "back.jpg", program.AppPath + "table.jpg"}));
+  const Bitmap root = ReadJpeg(program.AppPath + "book_2.jpg");
+  EXPECT_EQ(program.MainPictures[1].Width, root.Width);
+  EXPECT_EQ(program.MainPictures[1].Height, root.Height);
+  EXPECT_TRUE(host.Messages.empty());
+}
+
+TEST_F(CoverTexturesTest, DetachesWhenItEnds) {
+  { CoverTextures textures(program, scene); }
+  EXPECT_EQ(program.Pictures, nullptr);
+}
+
+class OpenedCoverTest : public CoverTexturesTest {
+ protected:
+  // A saved cover "art" with three items: plain, bump mapped, bump mapped with the cover.
+  void SetUp() override {
+    CoverTexturesTest::SetUp();
+    program.FirstActivation = false;
+    NewCover(program);
+    program.Cover.ItemCount = 3;
+    const int methods[] = {0, 5, 6};
+    for (int i = 0; i < 3; ++i) {
+      program.Cover.Items[i].Method = methods[i];
+      WriteJpeg(ItemPictureFile(Folder(), i), test::Gradient(32 << i, 32, i));
+    }
+    ASSERT_EQ(SaveBook(program, Books() + "art.qe"), "");
+    ASSERT_EQ(GetShortString(program.Cover.BookName), "art");
+    ReleaseAll();
+    program.Cover.ItemCount = 0;
+  }
+  std::string Books() const { return program.AppPath + "books/"; }
+  std::string Art() const { return Books() + "art"; }
+
+  CoverTextures textures{program, scene};
+};
+
+TEST_F(OpenedCoverTest, OpenedCoverHasEveryTextureInItsSlot) {
+  ASSERT_TRUE(OpenBook(program, Books() + "art.qe"));
+
+  ExpectMainSlotsFrom(Art());
+  EXPECT_TRUE(SlotHolds(50, ItemPictureFile(Art(), 0), kConvertPlain));
+  EXPECT_TRUE(SlotHolds(51, ItemPictureFile(Art(), 1), kConvertPlain));
+  EXPECT_TRUE(SlotHolds(201, ItemPictureFile(Art(), 1), kConvertDarkened));
+  EXPECT_TRUE(SlotHolds(301, ItemPictureFile(Art(), 1), kConvertInvertedDarkened));
+  EXPECT_TRUE(SlotHolds(52, MainPictureFile(Art(), 1), kConvertPlain));
+  EXPECT_TRUE(SlotHolds(202, ItemPictureFile(Art(), 2), kConvertDarkened));
+  EXPECT_TRUE(SlotHolds(302, ItemPictureFile(Art(), 2), kConvertInvertedDarkened));
+  EXPECT_EQ(scene.Texture(200), nullptr);
+  EXPECT_TRUE(host.Messages.empty());
+  EXPECT_EQ(GetShortString(program.Cover.BookName), "current");
+}
+
+TEST_F(OpenedCoverTest, DamagedPictureInTheBookFolderIsRefusedAndNothingIsRewritten) {
+  const std::string background = MainPictureFile(Art(), 3);
+  const std::string whole = test::ReadFile(background);
+  test::WriteFile(background, whole.substr(0, whole.size() / 3));
+  const std::string table = test::ReadFile(MainPictureFile(Art(), 4));
+  const std::string cover = test::ReadFile(MainPictureFile(Art(), 1));
+
+  EXPECT_FALSE(OpenBook(program, Books() + "art.qe"));
+
+  EXPECT_EQ(host.Messages, std::vector<std::string>{"Can't open cover"});
+  EXPECT_EQ(log.back(), "ERROR: Loading " + Books() + "art.qe");
+  EXPECT_EQ(test::ReadFile(background), whole.substr(0, whole.size() / 3));
+  EXPECT_EQ(test::ReadFile(MainPictureFile(Art(), 4)), table);
+  EXPECT_EQ(test::ReadFile(MainPictureFile(Art(), 1)), cover);
+  EXPECT_FALSE(program.OpeningCover);
+}
+
+}  // namespace
+}  // namespace qe

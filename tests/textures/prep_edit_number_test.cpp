@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include "textures/edit_number.h"
+
+namespace qe {
+namespace {
+
+TEST(EditNumber, ReadsDecimalNumbersAndRefusesAnythingElse) {
+  struct Case {
+    const char* text;
+    std::optional<float> value;
+  };
+  const Case cases[] = {{"0", 0.0f},           {"1.5", 1.5f},          {"-0.25", -0.25f},
+                        {"+3", 3.0f},          {" 2 ", 2.0f},          {"1e2", 100.0f},
+                        {".5", 0.5f},          {"", std::nullopt},     {" ", std::nullopt},
+                        {"1,5", std::nullopt}, {"2x", std::nullopt},   {"x2", std::nullopt},
+                        {"+-1", std::nullopt}, {"--1", std::nullopt},  {"inf", std::nullopt},
+                        {"nan", std::nullopt}, {"1e60", std::nullopt}, {"0x10", std::nullopt},
+                        {"1 2", std::nullopt}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.text + "\"");
+    EXPECT_EQ(ParseEditNumber(c.text), c.value);
+  }
+}
+
+}  // namespace
+}  // namespace qe
