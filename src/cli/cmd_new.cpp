@@ -117,6 +117,10 @@ Outcome MakeCover(Program& program, const NewArguments& arguments) {
 }  // namespace
 
 int RunNew(CliContext& context, const std::vector<std::string>& args) {
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    std::cout << "Usage: quirelle new " << kNewUsage << "\n\n" << kNewHelp;
+    return kExitOk;
+  }
   NewArguments arguments;
   if (const std::string why = ParseNewArguments(args, arguments); !why.empty())
     return Refuse(why, true);
