@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/egl_context.h"
+#include "support/gl_feedback.h"
 
 namespace qe::test {
 
@@ -56,9 +57,5 @@ class GLRecorder {
   bool texCoordPending = false;
   GLuint bound = 0;
 };
-
-using FeedbackPolygon = std::vector<std::array<float, 3>>;  // window x, y and depth
-// Runs draw in feedback mode and returns the polygons it produced.
-std::vector<FeedbackPolygon> CaptureFeedback(const std::function<void()>& draw);
 
 }  // namespace qe::test

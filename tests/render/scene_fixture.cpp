@@ -27,46 +27,6 @@ std::string ToString(const Rgb& c) {
   return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
 }
 
-std::vector<FeedbackPolygon> CaptureFeedback(const std::function<void()>& draw) {
-  std::vector<GLfloat> buffer(1 << 20);
-  glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D, buffer.data());
-  glRenderMode(GL_FEEDBACK);
-  draw();
-  const GLint used = glRenderMode(GL_RENDER);
-  EXPECT_GE(used, 0) << "feedback buffer overflow";
-  std::vector<FeedbackPolygon> polygons;
-  for (GLint i = 0; i < used;) {
-    const auto token = static_cast<GLint>(buffer[i++]);
-    int corners = 0;
-    switch (token) {
-      case GL_POLYGON_TOKEN:
-        corners = static_cast<int>(buffer[i++]);
-        break;
-      case GL_LINE_TOKEN:
-      case GL_LINE_RESET_TOKEN:
-        corners = 2;
-        break;
-      case GL_POINT_TOKEN:
-      case GL_BITMAP_TOKEN:
-      case GL_DRAW_PIXEL_TOKEN:
-      case GL_COPY_PIXEL_TOKEN:
-        corners = 1;
-        break;
-      case GL_PASS_THROUGH_TOKEN:
-        ++i;
-        continue;
-      default:
-        ADD_FAILURE() << "unknown feedback token " << token;
-        return polygons;
-    }
-    FeedbackPolygon polygon;
-    for (int k = 0; k < corners; ++k, i += 3)
-      polygon.push_back({buffer[i], buffer[i + 1], buffer[i + 2]});
-    if (token == GL_POLYGON_TOKEN) polygons.push_back(std::move(polygon));
-  }
-  return polygons;
-}
-
 void SceneTest::SetUp() {
   std::string error;
   context_ = HeadlessContext::Create(kWidth, kHeight, error);

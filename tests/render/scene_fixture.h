@@ -18,6 +18,7 @@
 #include "engine/egl_context.h"
 #include "engine/scene.h"
 #include "render/renderer.h"
+#include "support/gl_feedback.h"
 #include "support/test_support.h"
 
 namespace qe::test {
@@ -36,11 +37,6 @@ std::string ToString(const Rgb& c);
 struct WindowPoint {
   double x = 0, y = 0, depth = 0;
 };
-
-// A polygon the GL produced in feedback mode: window x, y (from the bottom) and depth of each
-// corner.
-using FeedbackPolygon = std::vector<std::array<float, 3>>;
-std::vector<FeedbackPolygon> CaptureFeedback(const std::function<void()>& draw);
 
 class SceneTest : public ::testing::Test {
  public:
