@@ -22,6 +22,7 @@
 #include "codecs/jpeg.h"
 #include "document/book_folder.h"
 #include "document/cover_defaults.h"
+#include "document/cover_view.h"
 #include "engine/scene.h"
 
 namespace qe::bench {
@@ -65,6 +66,7 @@ class BenchScene {
     session_ = HeadlessSession::Start(program_, options, error);
     if (!session_) Fail(error);
     frame().Settings.Rotation = false;
+    ResetView(program_);  // the start view of a new cover
     LayOutCover();
   }
   ~BenchScene() {

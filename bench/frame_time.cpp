@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <vector>
 
+#include "codecs/picture_file.h"
 #include "frame_bench_scene.h"
 #include "render/paint_frame.h"
 #include "render/read_frame.h"
 
-int main() {
+// With a file name, the frame is also written there, to look at.
+int main(int argc, char** argv) {
   constexpr int kWidth = 1024;
   constexpr int kHeight = 768;
   constexpr int kRuns = 41;
@@ -24,6 +26,7 @@ int main() {
     qe::ReadColourBuffer(kWidth, kHeight, pixels);
   });
 
+  if (argc > 1) qe::WritePicture(argv[1], qe::ReadFrame(kWidth, kHeight));
   std::printf("frame %dx%d, median of %d\n", kWidth, kHeight, kRuns);
   std::printf("  empty frame (clear, read back):                  %8.2f ms\n", empty);
   std::printf("  BOOK, table, reflection, shadow, 10 items:       %8.2f ms\n", book);

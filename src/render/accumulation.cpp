@@ -63,10 +63,14 @@ void AveragePasses(std::span<const std::uint16_t> sums, std::uint32_t passes,
   }
 }
 
+void AccumulationBuffer::BeginPasses(int width, int height) {
+  target_.Begin(width, height);
+}
+
 void AccumulationBuffer::Load(int width, int height) {
-  ReadColourBuffer(width, height, pass_);
   width_ = width;
   height_ = height;
+  ReadColourBuffer(width, height, pass_);
   sums_.resize(pass_.size());
   LoadPass(pass_, sums_);
   passes_ = 1;
@@ -84,6 +88,7 @@ void AccumulationBuffer::Add(int width, int height) {
 }
 
 void AccumulationBuffer::Return() {
+  target_.End();
   picture_.resize(sums_.size());
   AveragePasses(sums_, passes_, picture_);
   pictureWidth_ = width_;
@@ -104,7 +109,7 @@ bool AccumulationBuffer::DrawPicture(int width, int height) const {
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glPixelZoom(1, 1);
   glWindowPos2i(0, 0);
-  glDrawPixels(width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture_.data());
+  glDrawPixels(width, height, GL_RGB, GL_UNSIGNED_BYTE, picture_.data());
   glPopAttrib();
   return true;
 }

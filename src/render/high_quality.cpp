@@ -18,8 +18,6 @@ namespace qe {
 
 namespace {
 
-constexpr int kMostPasses = 64;
-
 // The displacement of one pass: sub-pixel shift, a percent of scale, a tenth of a degree of
 // turn about each axis. It moves the whole scene but not the background picture.
 void Jitter(UniformRandom& random) {
@@ -36,7 +34,7 @@ void Jitter(UniformRandom& random) {
 }  // namespace
 
 int HighQualityPassCount(int qualityPasses) {
-  return std::clamp(qualityPasses, 1, kMostPasses);
+  return std::clamp(qualityPasses, 1, static_cast<int>(kMostAccumulatedPasses));
 }
 
 void RenderHighQuality(Renderer& renderer) {
@@ -50,6 +48,7 @@ void RenderHighQuality(Renderer& renderer) {
   program.LogEvent("Number of layers = " + std::to_string(n));
 
   renderer.Pass.PassCount = n;
+  renderer.Accumulation.BeginPasses(renderer.ClientWidth, renderer.ClientHeight);
   for (int k = 1; k <= n; ++k) {
     renderer.Pass.PassNumber = k;
     if (k > 1) scene.ClearBuffers();

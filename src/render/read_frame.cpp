@@ -17,7 +17,7 @@ RawPixelTransfer::RawPixelTransfer() {
   glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
   glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
   for (const GLenum alignment : {GL_PACK_ALIGNMENT, GL_UNPACK_ALIGNMENT})
-    glPixelStorei(alignment, 4);
+    glPixelStorei(alignment, 1);
   for (const GLenum zero : {GL_PACK_ROW_LENGTH, GL_PACK_SKIP_ROWS, GL_PACK_SKIP_PIXELS,
                             GL_UNPACK_ROW_LENGTH, GL_UNPACK_SKIP_ROWS, GL_UNPACK_SKIP_PIXELS})
     glPixelStorei(zero, 0);
@@ -32,20 +32,20 @@ RawPixelTransfer::~RawPixelTransfer() {
   glPopClientAttrib();
 }
 
-void ReadColourBuffer(int width, int height, std::vector<std::uint8_t>& rgba) {
-  rgba.resize(static_cast<std::size_t>(std::max(width, 0)) *
-              static_cast<std::size_t>(std::max(height, 0)) * 4);
-  if (rgba.empty()) return;
+void ReadColourBuffer(int width, int height, std::vector<std::uint8_t>& rgb) {
+  rgb.resize(static_cast<std::size_t>(std::max(width, 0)) *
+             static_cast<std::size_t>(std::max(height, 0)) * 3);
+  if (rgb.empty()) return;
   RawPixelTransfer raw;
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
 }
 
 Bitmap ReadFrame(int width, int height) {
-  std::vector<std::uint8_t> rgba;
-  ReadColourBuffer(width, height, rgba);
-  if (rgba.empty()) return Bitmap();
-  return BitmapFromReadback(rgba.data(), width, height, ReadbackFormat::Rgba,
-                            static_cast<std::size_t>(width) * 4);
+  std::vector<std::uint8_t> rgb;
+  ReadColourBuffer(width, height, rgb);
+  if (rgb.empty()) return Bitmap();
+  return BitmapFromReadback(rgb.data(), width, height, ReadbackFormat::Rgb,
+                            static_cast<std::size_t>(width) * 3);
 }
 
 }  // namespace qe

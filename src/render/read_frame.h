@@ -8,8 +8,8 @@
 
 namespace qe {
 
-// While one exists, pixel transfers use tightly packed rows, no pixel buffer object and no sRGB
-// conversion, whatever the caller had set; the caller's state returns afterwards.
+// While one exists, pixel transfers use tightly packed rows (alignment 1), no pixel buffer object
+// and no sRGB conversion, whatever the caller had set; the caller's state returns afterwards.
 class RawPixelTransfer {
  public:
   RawPixelTransfer();
@@ -23,8 +23,8 @@ class RawPixelTransfer {
   bool srgb_ = false;
 };
 
-// The lower-left width x height pixels as RGBA bytes, bottom row first.
-void ReadColourBuffer(int width, int height, std::vector<std::uint8_t>& rgba);
+// The lower-left width x height pixels as RGB bytes, bottom row first, rows packed tightly.
+void ReadColourBuffer(int width, int height, std::vector<std::uint8_t>& rgb);
 
 // The same as a picture, top row first.
 Bitmap ReadFrame(int width, int height);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -107,6 +108,8 @@ class RenderCommandTest : public ::testing::Test {
     for (int i = 0; i < 2; ++i) SetItemDefaults(c.Items[i]);
     c.Items[0].PosY = 1.2f;
     c.Items[1].Method = 5;  // bump mapping: relief maps too
+    c.Items[1].PosY = -1.6f;
+    c.Items[1].Height = 0.5f;
     program.View.Spin = 200;
     program.View.Pitch = 15;
     cover_ = home_.Folder() + "books/Art.qe";
@@ -162,6 +165,45 @@ TEST_F(RenderCommandTest, WritesEachFormatAtTheCoversSize) {
   const Bitmap sized = ReadPng(Out("b.png"));
   EXPECT_EQ(sized.Width, 200);
   EXPECT_EQ(sized.Height, 100);
+}
+
+// The saved view shows the BOOK's front: the cover picture, red on the left, blue on the right,
+// between the two items.
+TEST_F(RenderCommandTest, DrawsTheCoverInItsSavedView) {
+  for (const char* hq : {"", "8"}) {
+    std::vector<std::string> args = {cover_, "-o", Out("a.png"), "--size", "320x240"};
+    if (*hq != '\0') args.insert(args.end(), {"--hq", hq});
+    ASSERT_EQ(Render(args).status, 0);
+    const Bitmap picture = ReadPng(Out("a.png"));
+    const auto at = [&](double x, double y) {
+      const std::uint8_t* p =
+          picture.Row(static_cast<int>(y * 240)) + 3 * static_cast<int>(x * 320);
+      return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    const auto left = at(0.42, 0.53);
+    const auto right = at(0.58, 0.53);
+    EXPECT_GT(left[0], left[2] + 100) << hq << ": " << left[0] << " " << left[2];
+    EXPECT_GT(right[2], right[0] + 100) << hq << ": " << right[0] << " " << right[2];
+  }
+}
+
+TEST_F(RenderCommandTest, SeedAndTimeChangeThePicture) {
+  struct Case {
+    std::vector<std::string> first, second;
+  };
+  const Case cases[] = {
+      {{"--hq", "8", "--seed", "1"}, {"--hq", "8", "--seed", "2"}},
+      {{"--time", "0"}, {"--time", "700"}},  // the light has moved
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> first = {cover_, "-o", Out("1.png")};
+    std::vector<std::string> second = {cover_, "-o", Out("2.png")};
+    first.insert(first.end(), c.first.begin(), c.first.end());
+    second.insert(second.end(), c.second.begin(), c.second.end());
+    ASSERT_EQ(Render(first).status, 0);
+    ASSERT_EQ(Render(second).status, 0);
+    EXPECT_NE(ReadPng(Out("1.png")).Pixels, ReadPng(Out("2.png")).Pixels) << c.second.back();
+  }
 }
 
 TEST_F(RenderCommandTest, ChangesNothingButTheOutputAndTheLog) {

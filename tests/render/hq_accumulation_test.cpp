@@ -78,7 +78,7 @@ class ColourTarget {
 
 // Two passes, full red and black, averaged on a buffer of the given format with sRGB writing on
 // as a window may have it. Returns the picture's first pixel as stored.
-std::array<int, 4> AverageOfRedAndBlack(GLenum format, bool& srgb) {
+std::array<int, 3> AverageOfRedAndBlack(GLenum format, bool& srgb) {
   constexpr int kSize = 8;
   ColourTarget target(format, kSize);
   EXPECT_TRUE(target.Complete());
@@ -96,9 +96,9 @@ std::array<int, 4> AverageOfRedAndBlack(GLenum format, bool& srgb) {
   accumulation.Return();
   EXPECT_TRUE(glIsEnabled(GL_FRAMEBUFFER_SRGB)) << "the caller's setting is restored";
   glDisable(GL_FRAMEBUFFER_SRGB);
-  std::vector<std::uint8_t> rgba;
-  ReadColourBuffer(kSize, kSize, rgba);
-  return {rgba[0], rgba[1], rgba[2], rgba[3]};
+  std::vector<std::uint8_t> rgb;
+  ReadColourBuffer(kSize, kSize, rgb);
+  return {rgb[0], rgb[1], rgb[2]};
 }
 
 TEST(Accumulation, SameAverageWhetherOrNotTheBufferIsSrgb) {
@@ -106,12 +106,12 @@ TEST(Accumulation, SameAverageWhetherOrNotTheBufferIsSrgb) {
   auto context = HeadlessContext::Create(8, 8, error);
   ASSERT_NE(context, nullptr) << error;
   bool srgb = true;
-  const std::array<int, 4> plain = AverageOfRedAndBlack(GL_RGBA8, srgb);
+  const std::array<int, 3> plain = AverageOfRedAndBlack(GL_RGBA8, srgb);
   EXPECT_FALSE(srgb);
-  const std::array<int, 4> encoded = AverageOfRedAndBlack(GL_SRGB8_ALPHA8, srgb);
+  const std::array<int, 3> encoded = AverageOfRedAndBlack(GL_SRGB8_ALPHA8, srgb);
   ASSERT_TRUE(srgb) << "the driver gave no sRGB colour buffer";
   // Averaging in linear light would give 188.
-  EXPECT_EQ(plain, (std::array<int, 4>{128, 0, 0, 255}));
+  EXPECT_EQ(plain, (std::array<int, 3>{128, 0, 0}));
   EXPECT_EQ(encoded, plain);
 }
 

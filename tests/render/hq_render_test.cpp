@@ -1,7 +1,9 @@
 // The high-quality picture: jittered passes averaged, with its progress, log lines and titles,
 // repeatable from its seed, and kept on screen once done.
 
+#define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
+#include <GL/glext.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +27,9 @@ class HighQualityTest : public test::FrameTest {
   void UseSquare(float r, float g, float b) {
     frame().DrawSceneFunction = [=, this](Renderer& renderer) {
       passes_.push_back({renderer.Pass.PassNumber, renderer.Pass.PassCount});
+      glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawnInto_);
+      glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                                            GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alphaBits_);
       // Turned, so that its edges cross pixel centres at every distance.
       glRotatef(30, 0, 0, 1);
       test::DrawFlatSquare(4, r, g, b);
@@ -45,6 +50,8 @@ class HighQualityTest : public test::FrameTest {
     return Picture();
   }
   std::vector<std::pair<int, int>> passes_;  // PassNumber, PassCount seen by the scene
+  GLint drawnInto_ = -1;                     // the framebuffer the scene drew into last
+  GLint alphaBits_ = -1;                     // its alpha planes
 };
 
 TEST_F(HighQualityTest, EdgesGetColoursANormalFrameLacks) {
@@ -68,8 +75,19 @@ TEST_F(HighQualityTest, ReportsLayersProgressAndCompletion) {
   frame().Pass.PickPass = true;
   host_.Titles.clear();
   lines_.clear();
+  GLint frameBuffer = -1;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &frameBuffer);
 
   HighQualityPicture(8);
+
+  // The passes went to buffers of their own without alpha planes; the frame's came back.
+  EXPECT_NE(drawnInto_, frameBuffer);
+  EXPECT_EQ(alphaBits_, 0);
+  GLint read = -1, draw = -1;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
+  EXPECT_EQ(read, frameBuffer);
+  EXPECT_EQ(draw, frameBuffer);
 
   EXPECT_EQ(progress, (std::vector<int>{12, 25, 38, 50, 62, 75, 88, 100}));
   const std::string title = "Quirelle(1.0 b18) :: OpenGL  // 96x64 // ";
