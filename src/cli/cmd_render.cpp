@@ -1,5 +1,6 @@
 // quirelle render COVER.qe -o OUT: the picture of a cover, drawn headless, read-only.
 
+#include <array>
 #include <iostream>
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/headless_host.h"
 #include "cli/render_arguments.h"
+#include "cli/render_main_pictures.h"
 #include "cli/render_textures.h"
 #include "codecs/picture_file.h"
 #include "document/book_folder.h"
@@ -67,6 +69,19 @@ int RunRender(CliContext& context, const std::vector<std::string>& args) {
     return kExitFailed;
   }
 
+  {
+    std::array<Bitmap, 4> pictures;
+    if (const std::string why = ReadMainPictures(arguments.Pictures, pictures); !why.empty()) {
+      std::cerr << "quirelle render: " << why << "\n";
+      return kExitUsage;
+    }
+    // As the Background's "Browse" does: the cover takes the picture's size.
+    if (!pictures[2].Empty()) {
+      cover->BackPictureWidth = pictures[2].Width;
+      cover->BackPictureHeight = pictures[2].Height;
+    }
+  }
+
   PictureSize size;
   if (arguments.Size) {
     size = *arguments.Size;
@@ -98,6 +113,13 @@ int RunRender(CliContext& context, const std::vector<std::string>& args) {
 
   Renderer& renderer = session->Frame();
   PrepareCover(program, renderer, *cover, arguments);
+  try {
+    // A picture that can't be read has been reported through the host.
+    if (!UseMainPictures(program, renderer.scene, arguments.Pictures)) return kExitUsage;
+  } catch (const std::exception& e) {
+    std::cerr << "quirelle render: " << e.what() << "\n";
+    return kExitFailed;
+  }
   program.LogEvent("Rendering " + arguments.Cover + " to " + arguments.Output);
   PaintFrame(renderer);
 

@@ -79,6 +79,10 @@ std::string ParseRenderArguments(const std::vector<std::string>& args, RenderArg
       const auto number = ParseWhole(text, std::numeric_limits<std::uint32_t>::max());
       if (!number) return arg + " " + text + ": give a whole number from 0 to 4294967295";
       (arg == "--seed" ? parsed.Seed : parsed.TimeMs) = static_cast<std::uint32_t>(*number);
+    } else if (const std::optional<int> n = MainPictureOption(arg)) {
+      if (std::string e = value(text); !e.empty()) return e;
+      if (text.empty()) return arg + " needs a value";
+      parsed.Pictures[static_cast<std::size_t>(*n - 1)] = text;
     } else if (arg == "--stencil-fix" && !inlineValue) {
       parsed.StencilFix = true;
     } else if (arg == "--floor-v2" && !inlineValue) {

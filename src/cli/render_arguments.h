@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/main_picture_options.h"
 #include "codecs/picture_file.h"
 #include "render/rng.h"
 
@@ -13,7 +14,7 @@ namespace qe {
 
 inline constexpr const char* kRenderUsage =
     "COVER.qe -o OUT [--size WxH] [--hq 8|16|32|64] [--seed N] [--time MS] [--stencil-fix] "
-    "[--floor-v2]";
+    "[--floor-v2] [--cover IMG] [--root IMG] [--background IMG] [--table IMG]";
 
 inline constexpr int kSmallestSide = 16;
 inline constexpr int kLargestSide = 8192;
@@ -33,6 +34,7 @@ struct RenderArguments {
   std::uint32_t TimeMs = 0;
   bool StencilFix = false;
   bool FloorV2 = false;
+  MainPictureFiles Pictures;  // used in place of the cover's own main pictures
 };
 
 // Reads the arguments after "render". Returns why they are refused, or an empty text.

@@ -1,0 +1,218 @@
+// The render command's picture options: one cover as a template for many books.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "app/program.h"
+#include "app/program_folder.h"
+#include "codecs/jpeg.h"
+#include "codecs/png.h"
+#include "document/cover_defaults.h"
+#include "document/save_book.h"
+#include "document/short_string.h"
+#include "support/test_support.h"
+#include "textures/resize_texture_file.h"
+
+namespace qe {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadFile;
+using test::TempDir;
+
+struct RunResult {
+  int status = -1;
+  std::string err;
+};
+
+std::string Quote(const std::string& arg) {
+  std::string q = "'";
+  for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+Bitmap Filled(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  Bitmap picture(width, height);
+  for (std::size_t i = 0; i < picture.Pixels.size(); i += 3) {
+    picture.Pixels[i] = r;
+    picture.Pixels[i + 1] = g;
+    picture.Pixels[i + 2] = b;
+  }
+  return picture;
+}
+
+// Left half red, right half blue, of no texture size, so preparing it resizes it.
+Bitmap RedBlue(int width, int height) {
+  Bitmap picture = Filled(width, height, 220, 30, 20);
+  for (int y = 0; y < height; ++y)
+    for (int x = width / 2; x < width; ++x)
+      picture.Row(y)[3 * x] = 20, picture.Row(y)[3 * x + 2] = 220;
+  return picture;
+}
+
+// Every file under a folder with its size and a hash of its contents.
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    std::string seen = "<folder>";
+    if (entry.is_regular_file()) {
+      const std::string content = ReadFile(entry.path());
+      seen = std::to_string(content.size()) + " bytes, hash " +
+             std::to_string(std::hash<std::string>()(content));
+    }
+    files[entry.path().string()] = seen;
+  }
+  return files;
+}
+
+// A template cover "Art": a BOOK on the table, one plain item and one lit through its relief with
+// the cover picture, which must follow a new cover picture.
+class RenderPicturesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(SeedProgramFolder(test::BuildFolder(), home_.Folder(), error)) << error;
+    const std::string book = home_.Folder() + "books/Art/";
+    fs::create_directories(book);
+    WriteJpeg(book + "main1.jpg", Filled(64, 64, 40, 160, 60));
+    WriteJpeg(book + "main2.jpg", Filled(32, 64, 240, 240, 240));
+    WriteJpeg(book + "main3.jpg", Filled(64, 32, 40, 60, 120));
+    WriteJpeg(book + "main4.jpg", Filled(64, 64, 200, 190, 170));
+    WriteJpeg(book + "0.jpg", Filled(32, 16, 250, 220, 0));
+    WriteJpeg(book + "1.jpg", Filled(16, 16, 128, 128, 128));
+
+    ResetCoverDefaults(program_);
+    tCover& c = program_.Cover;
+    c.DrawTable = c.Reflection = c.Shadow = c.DrawBackground = 1;
+    c.BackPictureWidth = 160;
+    c.BackPictureHeight = 120;
+    c.ItemCount = 2;
+    for (int i = 0; i < 2; ++i) SetItemDefaults(c.Items[i]);
+    c.Items[0].PosY = 1.2f;
+    c.Items[1].Method = 6;  // bump mapping with the cover picture
+    c.Items[1].PosY = -1.2f;
+    program_.View.Spin = 200;
+    program_.View.Pitch = 15;
+    cover_ = home_.Folder() + "books/Art.qe";
+    ASSERT_EQ(SaveBook(program_, cover_), "");
+  }
+
+  RunResult Render(const std::vector<std::string>& args) {
+    const std::string errFile = out_.Folder() + "stderr.txt";
+    std::string command = "TMPDIR=" + Quote(tmp_.Folder()) + " " + Quote(QUIRELLE_EXE) +
+                          " --home " + Quote(home_.Folder()) + " render";
+    for (const std::string& a : args) command += " " + Quote(a);
+    command += " >/dev/null 2>" + Quote(errFile);
+    RunResult run;
+    const int status = std::system(command.c_str());
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.err = ReadFile(errFile);
+    fs::remove(errFile);
+    return run;
+  }
+  std::string Out(const std::string& name) const { return out_.Folder() + name; }
+
+  test::RecordingHost host_;
+  TempDir home_;
+  TempDir out_;
+  TempDir tmp_;  // the runs' temporary folder
+  Program program_{host_, home_.Folder()};
+  std::string cover_;
+};
+
+TEST_F(RenderPicturesTest, AGivenPictureLooksAsInACoverMadeWithIt) {
+  const Bitmap given = RedBlue(96, 80);
+  WriteJpeg(Out("given.jpg"), given);
+  ASSERT_EQ(Render({cover_, "--size", "160x120", "-o", Out("template.png")}).status, 0);
+  const Bitmap plain = ReadPng(Out("template.png"));
+
+  const char* options[] = {"--cover", "--root", "--background", "--table"};
+  for (int n = 1; n <= 4; ++n) {
+    // The same cover under another name, with the picture prepared into its own book folder.
+    const std::string name = "Made" + std::to_string(n);
+    SetShortString(program_.Cover.BookName, "Art");
+    ASSERT_EQ(SaveBook(program_, home_.Folder() + "books/" + name + ".qe"), "");
+    SaveTexturePicture(given,
+                       home_.Folder() + "books/" + name + "/main" + std::to_string(n) + ".jpg",
+                       false, "Saving to ", {});
+    ASSERT_EQ(Render({home_.Folder() + "books/" + name + ".qe", "--size", "160x120", "-o",
+                      Out(name + ".png")})
+                  .status,
+              0);
+
+    const RunResult run =
+        Render({cover_, options[n - 1], Out("given.jpg"), "--size", "160x120", "-o", Out("t.png")});
+    ASSERT_EQ(run.status, 0) << options[n - 1] << ": " << run.err;
+    EXPECT_EQ(run.err, "") << options[n - 1];
+    const Bitmap templated = ReadPng(Out("t.png"));
+    // Compared whole; the pixels themselves would say little.
+    EXPECT_TRUE(templated.Pixels == ReadPng(Out(name + ".png")).Pixels) << options[n - 1];
+    EXPECT_FALSE(templated.Pixels == plain.Pixels) << options[n - 1] << " changed nothing";
+  }
+}
+
+TEST_F(RenderPicturesTest, TheCoverAndItsBookFolderStayAsTheyWere) {
+  WriteJpeg(Out("front.jpg"), RedBlue(96, 80));
+  WritePng(Out("back.png"), Filled(200, 150, 90, 90, 200));
+  auto before = Snapshot(home_.Path());
+  const RunResult run =
+      Render({cover_, "--cover", Out("front.jpg"), "--root", Out("front.jpg"), "--background",
+              Out("back.png"), "--table", Out("front.jpg"), "-o", Out("a.png")});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  // The background's size is the picture's size, as after its "Browse".
+  const Bitmap picture = ReadPng(Out("a.png"));
+  EXPECT_EQ(picture.Width, 200);
+  EXPECT_EQ(picture.Height, 150);
+
+  auto after = Snapshot(home_.Path());
+  const std::string log = home_.Folder() + "log.txt";
+  after.erase(log);
+  before.erase(log);
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(fs::directory_iterator(tmp_.Path()), fs::directory_iterator())
+      << "the temporary folder is removed";
+  // The pictures went through the preparation, into the temporary folder.
+  const std::string text = ReadFile(log);
+  EXPECT_NE(text.find("Loading Texture from " + Out("back.png")), std::string::npos);
+  EXPECT_NE(text.find("Saving to " + tmp_.Folder() + "quirelle-render-"), std::string::npos);
+}
+
+TEST_F(RenderPicturesTest, ABadPictureIsRefusedBeforeAnythingIsWritten) {
+  WriteJpeg(Out("good.jpg"), RedBlue(96, 80));
+  const std::string jpeg = ReadFile(Out("good.jpg"));
+  test::WriteFile(Out("truncated.jpg"), jpeg.substr(0, jpeg.size() / 2));
+  WritePng(Out("good.png"), RedBlue(96, 80));
+  std::string png = ReadFile(Out("good.png"));
+  png[32] = static_cast<char>(png[32] ^ 0x5A);  // the header chunk's checksum
+  test::WriteFile(Out("badsum.png"), png);
+
+  struct Case {
+    std::vector<std::string> args;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"--cover", Out("missing.jpg")}, "missing.jpg"},
+      {{"--root", Out("good.jpg"), "--table", Out("truncated.jpg")}, "truncated.jpg"},
+      {{"--background", Out("badsum.png")}, "badsum.png"},
+      {{"--cover"}, "--cover needs a value"},
+  };
+  const auto before = Snapshot(home_.Path());
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {cover_, "-o", Out("x.png")};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const RunResult run = Render(args);
+    EXPECT_EQ(run.status, 2) << c.says;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(Out("x.png"))) << c.says;
+  }
+  EXPECT_EQ(Snapshot(home_.Path()), before) << "not even the log";
+}
+
+}  // namespace
+}  // namespace qe
