@@ -51,6 +51,21 @@ bool SeedProgramFolder(const std::string& source, const std::string& target, std
       return false;
     }
   }
+  // The demo is a convenience: a folder without it is still a program folder.
+  const fs::path demo = fs::path(source) / kShippedDemoCover;
+  if (fs::is_regular_file(demo, ec) &&
+      fs::is_directory(fs::path(source) / kShippedDemoFolder, ec)) {
+    fs::copy(fs::path(source) / kShippedDemoFolder, fs::path(target) / kShippedDemoFolder,
+             fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
+    if (!ec) {
+      fs::copy_file(demo, fs::path(target) / kShippedDemoCover, fs::copy_options::skip_existing,
+                    ec);
+    }
+    if (ec) {
+      error = "Can't copy the demo cover into " + target + ": " + ec.message();
+      return false;
+    }
+  }
   return true;
 }
 

@@ -24,7 +24,10 @@ bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data) {
 }
 
 std::string WriteFileAtomically(const std::string& path, const void* data, std::size_t size) {
-  std::string temp = path + ".XXXXXX";
+  // A short name of its own, so a target whose name is near the length limit still fits.
+  const std::size_t slash = path.rfind('/');
+  std::string temp =
+      (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ".quirelle-XXXXXX";
   const int fd = mkstemp(temp.data());
   if (fd < 0) return std::strerror(errno);
   const auto* bytes = static_cast<const std::uint8_t*>(data);

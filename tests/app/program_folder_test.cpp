@@ -36,6 +36,9 @@ class ScopedEnv {
 void ExpectSeeded(const std::string& folder) {
   EXPECT_TRUE(HoldsShippedResources(folder)) << folder;
   for (const char* sub : kShippedFolders) EXPECT_TRUE(fs::is_directory(fs::path(folder) / sub));
+  // The demo cover arrives with its pictures, so it renders from the new folder.
+  EXPECT_EQ(fs::file_size(fs::path(folder) / kShippedDemoCover), 97112u);
+  EXPECT_TRUE(fs::is_regular_file(fs::path(folder) / kShippedDemoFolder / "main1.jpg"));
 }
 
 TEST(ProgramFolder, ExplicitHomeIsSeededWhenMissingOrEmpty) {

@@ -27,11 +27,10 @@ TEST(DemoCoverTest, IsMadeByTheBuildAndRendersWithoutAMessage) {
   EXPECT_EQ(cover->Reflection, 1);
   EXPECT_EQ(cover->DrawBackground, 1);
 
-  // A copy of the program folder, so the render's log stays out of the build folder.
+  // A copy of the program folder (the demo comes along), so the render's log stays out of the
+  // build folder.
   test::TempDir home;
   ASSERT_TRUE(SeedProgramFolder(build, home.Folder(), error)) << error;
-  fs::copy_file(build + "books/demo.qe", home.Folder() + "books/demo.qe");
-  fs::copy(build + "books/demo", home.Folder() + "books/demo");
   const std::string out = home.Folder() + "demo.png";
   const std::string err = home.Folder() + "stderr.txt";
   const std::string command = "'" + std::string(QUIRELLE_EXE) + "' --home '" + home.Folder() +

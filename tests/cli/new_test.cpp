@@ -261,15 +261,15 @@ TEST_F(NewCommandTest, ReplacesAnExistingCoverAndReusesItsBookFolder) {
 
 TEST_F(NewCommandTest, AFailureAfterTheStartPutsEverythingBack) {
   WriteJpeg(Work("front.jpg"), RedBlue(64, 64));
-  // A name the file system takes but not its temporary file: saving fails after preparation.
-  const std::string name(250, 'n');
-  test::WriteFile(Work(name + ".qe"), "an older cover");
+  // A folder no file can be written to, not even by root: saving fails after preparation.
+  const std::string name = "Blocked";
+  const std::string coverPath = "/proc/" + name + ".qe";
   fs::create_directories(Book(name));
   test::WriteFile(Book(name) + "/main1.jpg", "old picture");
   const auto before = Snapshot(home_.Path());
   const auto covers = Snapshot(work_.Path());
 
-  const RunResult run = New({name + ".qe", "--cover", "front.jpg"});
+  const RunResult run = New({coverPath, "--cover", "front.jpg"});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("Can't save!"), std::string::npos) << run.err;
   EXPECT_EQ(Snapshot(work_.Path()), covers);
