@@ -7,43 +7,23 @@
 #include <cstring>
 #include <filesystem>
 
+#include "cli/cli_support.h"
 #include "support/test_support.h"
 
 namespace qe {
 namespace {
 
+using test::RunQuirelle;
+using test::RunResult;
+
 using test::ReadFile;
 using test::TempDir;
 using test::WriteFile;
 
-struct RunResult {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Quote(const std::string& arg) {
-  std::string q = "'";
-  for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
 RunResult Quirelle(const TempDir& home, const std::vector<std::string>& args) {
-  const std::string errFile = home.Folder() + "../" + home.Path().filename().string() + ".err";
-  std::string command = Quote(QUIRELLE_EXE) + " --home " + Quote(home.Folder());
-  for (const std::string& a : args) command += " " + Quote(a);
-  command += " 2>" + Quote(errFile);
-  RunResult run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.err = ReadFile(errFile);
-  std::filesystem::remove(errFile);
-  return run;
+  test::RunOptions options;
+  options.Home = home.Folder();
+  return RunQuirelle(options, args);
 }
 
 // A program folder with books/ and a cover file laid out by offsets.

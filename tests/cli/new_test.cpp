@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/program_folder.h"
+#include "cli/cli_support.h"
 #include "codecs/jpeg.h"
 #include "codecs/picture_file.h"
 #include "codecs/png.h"
@@ -19,49 +20,14 @@
 namespace qe {
 namespace {
 
+using test::RedBlue;
+using test::RunQuirelle;
+using test::RunResult;
+using test::Snapshot;
+
 namespace fs = std::filesystem;
 using test::ReadFile;
 using test::TempDir;
-
-struct RunResult {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Quote(const std::string& arg) {
-  std::string q = "'";
-  for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-// Left half red, right half blue: shows a picture that was mirrored on the way.
-Bitmap RedBlue(int width, int height) {
-  Bitmap picture(width, height);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      std::uint8_t* p = picture.Row(y) + 3 * x;
-      p[0] = x < width / 2 ? 220 : 20;
-      p[2] = x < width / 2 ? 20 : 220;
-      p[1] = 30;
-    }
-  return picture;
-}
-
-// Every file under a folder with its size and a hash of its contents, short enough to show.
-std::map<std::string, std::string> Snapshot(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    std::string seen = "<folder>";
-    if (entry.is_regular_file()) {
-      const std::string content = ReadFile(entry.path());
-      seen = std::to_string(content.size()) + " bytes, hash " +
-             std::to_string(std::hash<std::string>()(content));
-    }
-    files[entry.path().string()] = seen;
-  }
-  return files;
-}
 
 class NewCommandTest : public ::testing::Test {
  protected:
@@ -70,21 +36,12 @@ class NewCommandTest : public ::testing::Test {
     ASSERT_TRUE(SeedProgramFolder(test::BuildFolder(), home_.Folder(), error)) << error;
   }
 
-  RunResult New(const std::vector<std::string>& args) {
-    const std::string outFile = work_.Folder() + "stdout.txt";
-    const std::string errFile = work_.Folder() + "stderr.txt";
-    std::string command = "cd " + Quote(work_.Folder()) + " && " + Quote(QUIRELLE_EXE) +
-                          " --home " + Quote(home_.Folder()) + " new";
-    for (const std::string& a : args) command += " " + Quote(a);
-    command += " >" + Quote(outFile) + " 2>" + Quote(errFile);
-    RunResult run;
-    const int status = std::system(command.c_str());
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadFile(outFile);
-    run.err = ReadFile(errFile);
-    fs::remove(outFile);
-    fs::remove(errFile);
-    return run;
+  RunResult New(std::vector<std::string> args) {
+    args.insert(args.begin(), "new");
+    test::RunOptions options;
+    options.Home = home_.Folder();
+    options.WorkingDir = work_.Folder();
+    return RunQuirelle(options, args);
   }
 
   std::unique_ptr<tCover> ReadBack(const std::string& path) {

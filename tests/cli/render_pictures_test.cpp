@@ -10,6 +10,7 @@
 
 #include "app/program.h"
 #include "app/program_folder.h"
+#include "cli/cli_support.h"
 #include "codecs/jpeg.h"
 #include "codecs/png.h"
 #include "document/cover_defaults.h"
@@ -21,54 +22,15 @@
 namespace qe {
 namespace {
 
+using test::Filled;
+using test::RedBlue;
+using test::RunQuirelle;
+using test::RunResult;
+using test::Snapshot;
+
 namespace fs = std::filesystem;
 using test::ReadFile;
 using test::TempDir;
-
-struct RunResult {
-  int status = -1;
-  std::string err;
-};
-
-std::string Quote(const std::string& arg) {
-  std::string q = "'";
-  for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-Bitmap Filled(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-  Bitmap picture(width, height);
-  for (std::size_t i = 0; i < picture.Pixels.size(); i += 3) {
-    picture.Pixels[i] = r;
-    picture.Pixels[i + 1] = g;
-    picture.Pixels[i + 2] = b;
-  }
-  return picture;
-}
-
-// Left half red, right half blue, of no texture size, so preparing it resizes it.
-Bitmap RedBlue(int width, int height) {
-  Bitmap picture = Filled(width, height, 220, 30, 20);
-  for (int y = 0; y < height; ++y)
-    for (int x = width / 2; x < width; ++x)
-      picture.Row(y)[3 * x] = 20, picture.Row(y)[3 * x + 2] = 220;
-  return picture;
-}
-
-// Every file under a folder with its size and a hash of its contents.
-std::map<std::string, std::string> Snapshot(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    std::string seen = "<folder>";
-    if (entry.is_regular_file()) {
-      const std::string content = ReadFile(entry.path());
-      seen = std::to_string(content.size()) + " bytes, hash " +
-             std::to_string(std::hash<std::string>()(content));
-    }
-    files[entry.path().string()] = seen;
-  }
-  return files;
-}
 
 // A template cover "Art": a BOOK on the table, one plain item and one lit through its relief with
 // the cover picture, which must follow a new cover picture.
@@ -102,18 +64,12 @@ class RenderPicturesTest : public ::testing::Test {
     ASSERT_EQ(SaveBook(program_, cover_), "");
   }
 
-  RunResult Render(const std::vector<std::string>& args) {
-    const std::string errFile = out_.Folder() + "stderr.txt";
-    std::string command = "TMPDIR=" + Quote(tmp_.Folder()) + " " + Quote(QUIRELLE_EXE) +
-                          " --home " + Quote(home_.Folder()) + " render";
-    for (const std::string& a : args) command += " " + Quote(a);
-    command += " >/dev/null 2>" + Quote(errFile);
-    RunResult run;
-    const int status = std::system(command.c_str());
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.err = ReadFile(errFile);
-    fs::remove(errFile);
-    return run;
+  RunResult Render(std::vector<std::string> args) {
+    args.insert(args.begin(), "render");
+    test::RunOptions options;
+    options.Home = home_.Folder();
+    options.TmpDir = tmp_.Folder();
+    return RunQuirelle(options, args);
   }
   std::string Out(const std::string& name) const { return out_.Folder() + name; }
 

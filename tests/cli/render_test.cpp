@@ -11,6 +11,7 @@
 
 #include "app/program.h"
 #include "app/program_folder.h"
+#include "cli/cli_support.h"
 #include "codecs/jpeg.h"
 #include "codecs/png.h"
 #include "document/cover_defaults.h"
@@ -20,38 +21,14 @@
 namespace qe {
 namespace {
 
+using test::Filled;
+using test::RunQuirelle;
+using test::RunResult;
+using test::Snapshot;
+
 namespace fs = std::filesystem;
 using test::ReadFile;
 using test::TempDir;
-
-struct RunResult {
-  int status = -1;
-  std::string err;
-};
-
-std::string Quote(const std::string& arg) {
-  std::string q = "'";
-  for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-Bitmap Filled(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-  Bitmap picture(width, height);
-  for (std::size_t i = 0; i < picture.Pixels.size(); i += 3) {
-    picture.Pixels[i] = r;
-    picture.Pixels[i + 1] = g;
-    picture.Pixels[i + 2] = b;
-  }
-  return picture;
-}
-
-// Every file under a folder with its contents.
-std::map<std::string, std::string> Snapshot(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder))
-    files[entry.path().string()] = entry.is_regular_file() ? ReadFile(entry.path()) : "<folder>";
-  return files;
-}
 
 // The pixels of a 24-bit BMP file, top row first.
 Bitmap ReadBmp24(const std::string& path) {
@@ -116,17 +93,11 @@ class RenderCommandTest : public ::testing::Test {
     ASSERT_EQ(SaveBook(program, cover_), "");
   }
 
-  RunResult Render(const std::vector<std::string>& args) {
-    const std::string errFile = out_.Folder() + "stderr.txt";
-    std::string command = Quote(QUIRELLE_EXE) + " --home " + Quote(home_.Folder()) + " render";
-    for (const std::string& a : args) command += " " + Quote(a);
-    command += " >/dev/null 2>" + Quote(errFile);
-    RunResult run;
-    const int status = std::system(command.c_str());
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.err = ReadFile(errFile);
-    fs::remove(errFile);
-    return run;
+  RunResult Render(std::vector<std::string> args) {
+    args.insert(args.begin(), "render");
+    test::RunOptions options;
+    options.Home = home_.Folder();
+    return RunQuirelle(options, args);
   }
   std::string Out(const std::string& name) const { return out_.Folder() + name; }
 

@@ -1,0 +1,72 @@
+#include "cli/cli_support.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "support/test_support.h"
+
+namespace qe::test {
+
+namespace fs = std::filesystem;
+
+std::string Quote(const std::string& arg) {
+  std::string q = "'";
+  for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+RunResult RunQuirelle(const RunOptions& options, const std::vector<std::string>& args) {
+  // Outside every folder the tests look at.
+  TempDir capture;
+  const std::string outFile = capture.Folder() + "stdout.txt";
+  const std::string errFile = capture.Folder() + "stderr.txt";
+  std::string command;
+  if (!options.WorkingDir.empty()) command += "cd " + Quote(options.WorkingDir) + " && ";
+  if (!options.TmpDir.empty()) command += "TMPDIR=" + Quote(options.TmpDir) + " ";
+  command += Quote(QUIRELLE_EXE);
+  if (!options.Home.empty()) command += " --home " + Quote(options.Home);
+  for (const std::string& a : args) command += " " + Quote(a);
+  command += " >" + Quote(outFile) + " 2>" + Quote(errFile);
+  RunResult run;
+  const int status = std::system(command.c_str());
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.out = ReadFile(outFile);
+  run.err = ReadFile(errFile);
+  return run;
+}
+
+Bitmap Filled(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  Bitmap picture(width, height);
+  for (std::size_t i = 0; i < picture.Pixels.size(); i += 3) {
+    picture.Pixels[i] = r;
+    picture.Pixels[i + 1] = g;
+    picture.Pixels[i + 2] = b;
+  }
+  return picture;
+}
+
+Bitmap RedBlue(int width, int height) {
+  Bitmap picture = Filled(width, height, 220, 30, 20);
+  for (int y = 0; y < height; ++y)
+    for (int x = width / 2; x < width; ++x)
+      picture.Row(y)[3 * x] = 20, picture.Row(y)[3 * x + 2] = 220;
+  return picture;
+}
+
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    std::string seen = "<folder>";
+    if (entry.is_regular_file()) {
+      const std::string content = ReadFile(entry.path());
+      seen = std::to_string(content.size()) + " bytes, hash " +
+             std::to_string(std::hash<std::string>()(content));
+    }
+    files[entry.path().string()] = seen;
+  }
+  return files;
+}
+
+}  // namespace qe::test

@@ -1,0 +1,40 @@
+#pragma once
+// Running the built quirelle from a test, and small pictures and folder snapshots to check what
+// it did.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "codecs/bitmap.h"
+
+namespace qe::test {
+
+struct RunResult {
+  int status = -1;  // exit status; -1 when the program did not exit normally
+  std::string out;
+  std::string err;
+};
+
+struct RunOptions {
+  std::string Home;        // --home
+  std::string WorkingDir;  // run from here when set
+  std::string TmpDir;      // TMPDIR of the run when set
+};
+
+// Runs quirelle with the given options and arguments, capturing its output.
+RunResult RunQuirelle(const RunOptions& options, const std::vector<std::string>& args);
+
+// A single-quoted shell word.
+std::string Quote(const std::string& arg);
+
+Bitmap Filled(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b);
+// Left half red, right half blue: shows a picture that was mirrored on the way.
+Bitmap RedBlue(int width, int height);
+
+// Every file and folder under a folder, files by size and a hash of their contents.
+std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder);
+
+}  // namespace qe::test
