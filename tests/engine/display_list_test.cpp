@@ -21,17 +21,6 @@ class DisplayListTest : public test::GLTest {
     test::WriteFile(path, k.Bytes());
   }
   void Picture(const std::string& path, int side) { WriteJpeg(path, Bitmap(side, side)); }
-  // The x of the first corner of each triangle that the list really draws.
-  std::set<int> DrawnTriangles(int modelSlot) {
-    UsePixelProjection();
-    std::set<int> drawn;
-    for (const auto& polygon : test::CaptureFeedback([&] { scene_.CallDisplayList(modelSlot); })) {
-      float x = polygon[0][0];
-      for (const auto& v : polygon) x = std::min(x, v[0]);
-      drawn.insert(static_cast<int>(x + 0.5f));
-    }
-    return drawn;
-  }
 
   test::TempDir dir_;
   test::RecordingHost host_;
@@ -72,7 +61,7 @@ TEST_F(DisplayListTest, OneMaterialModeEmitsOnlyThatRunAndEmptyPairsElsewhere) {
 
   std::set<int> expected;
   for (int t = 10; t < 30; ++t) expected.insert(t);
-  EXPECT_EQ(DrawnTriangles(0), expected);
+  EXPECT_EQ(DrawnTriangles(scene_, 0), expected);
 }
 
 TEST_F(DisplayListTest, MaterialRunsIncludingAnEmptyOne) {
@@ -88,7 +77,7 @@ TEST_F(DisplayListTest, MaterialRunsIncludingAnEmptyOne) {
     test::GLRecorder rec;
     scene_.BuildDisplayList(1, 11, kListOneMaterial, c.material, 1.0);
     EXPECT_EQ(rec.primitives.size(), 6u);
-    EXPECT_EQ(DrawnTriangles(1), c.drawn);
+    EXPECT_EQ(DrawnTriangles(scene_, 1), c.drawn);
   }
 }
 
@@ -220,7 +209,7 @@ TEST_F(DisplayListTest, ModelsWithoutTextureCoordinatesOrTrianglesStillCompile) 
   EXPECT_TRUE(rec.primitives.empty());
   EXPECT_EQ(scene_.Models[7].DisplayList, 7);
   EXPECT_TRUE(glIsList(7));
-  EXPECT_TRUE(DrawnTriangles(7).empty());
+  EXPECT_TRUE(DrawnTriangles(scene_, 7).empty());
   EXPECT_TRUE(host_.Messages.empty());
 }
 

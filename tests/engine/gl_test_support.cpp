@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+
 namespace qe::test {
 
 namespace {
@@ -27,6 +29,17 @@ void GLTest::UsePixelProjection() {
   glOrtho(0, kSize, 0, kSize, -100, 100);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
+}
+
+std::set<int> GLTest::DrawnTriangles(tGLScene& scene, int modelSlot) {
+  UsePixelProjection();
+  std::set<int> drawn;
+  for (const auto& polygon : CaptureFeedback([&] { scene.CallDisplayList(modelSlot); })) {
+    float x = polygon[0][0];
+    for (const auto& v : polygon) x = std::min(x, v[0]);
+    drawn.insert(static_cast<int>(x + 0.5f));
+  }
+  return drawn;
 }
 
 GLRecorder::GLRecorder() {

@@ -8,9 +8,11 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/egl_context.h"
+#include "engine/scene.h"
 #include "support/gl_feedback.h"
 
 namespace qe::test {
@@ -22,6 +24,9 @@ class GLTest : public ::testing::Test {
   // Orthographic projection where window x and y equal object x and y, and depth is
   // (1 - z / 100) / 2.
   void UsePixelProjection();
+  // The x of the leftmost corner of each triangle that a model's display list really draws,
+  // under the pixel projection.
+  std::set<int> DrawnTriangles(tGLScene& scene, int modelSlot);
 
   std::unique_ptr<HeadlessContext> context_;
 };

@@ -59,16 +59,6 @@ class StartupResourcesTest : public test::GLTest {
     hooks.ResetFrameRate = [this] { hooks_.push_back("frame rate"); };
     LoadStartupResources(program_, scene_, selectBuffer_, hooks);
   }
-  std::set<int> DrawnTriangles(int modelSlot) {
-    UsePixelProjection();
-    std::set<int> drawn;
-    for (const auto& polygon : test::CaptureFeedback([&] { scene_.CallDisplayList(modelSlot); })) {
-      float x = polygon[0][0];
-      for (const auto& v : polygon) x = std::min(x, v[0]);
-      drawn.insert(static_cast<int>(x + 0.5f));
-    }
-    return drawn;
-  }
 
   test::TempDir dir_;
   test::RecordingHost host_;
@@ -139,10 +129,10 @@ TEST_F(StartupResourcesTest, FillsTheDocumentedSlotsAndLogsEachStep) {
   EXPECT_EQ(scene_.Models[0].MaterialSlot, 503);
   for (int m = 0; m < 3; ++m) EXPECT_EQ(scene_.Models[0].Materials[m].TextureSlot, 501 + m);
   // Lists 3, 4 and 5 hold the book's materials 0, 1 and 2 at scale 5; list 7 is at 5 / 60.
-  EXPECT_EQ(DrawnTriangles(3), (std::set<int>{0, 5}));
-  EXPECT_EQ(DrawnTriangles(4), (std::set<int>{10, 15}));
-  EXPECT_EQ(DrawnTriangles(5), (std::set<int>{20, 25}));
-  EXPECT_EQ(DrawnTriangles(2), (std::set<int>{0, 5, 10, 15, 20, 25}));
+  EXPECT_EQ(DrawnTriangles(scene_, 3), (std::set<int>{0, 5}));
+  EXPECT_EQ(DrawnTriangles(scene_, 4), (std::set<int>{10, 15}));
+  EXPECT_EQ(DrawnTriangles(scene_, 5), (std::set<int>{20, 25}));
+  EXPECT_EQ(DrawnTriangles(scene_, 2), (std::set<int>{0, 5, 10, 15, 20, 25}));
 
   // The GL state the frames start from.
   GLint depthFunc = 0, stencilClear = -1, stencilMask = 0, twoSide = 0;
