@@ -15,8 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/headless_startup.h"
-#include "app/host.h"
+#include "app/null_host.h"
 #include "app/program.h"
 #include "app/program_folder.h"
 #include "codecs/jpeg.h"
@@ -24,20 +23,15 @@
 #include "document/cover_defaults.h"
 #include "document/cover_view.h"
 #include "engine/scene.h"
+#include "session/headless_session.h"
 
 namespace qe::bench {
 
 // Messages go to stderr; the clock stands still so every frame draws the same picture.
-class BenchHost : public Host {
+class BenchHost : public NullHost {
  public:
   void MessageBox(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
-  void RequestQuit() override {}
-  void SetTitle(const std::string&) override {}
   std::uint32_t Ticks() override { return 0; }
-  ScreenSize Screen() override { return {8192, 8192}; }
-  void ShowProgress(int, const std::string&) override {}
-  void StepProgress(int) override {}
-  void HideProgress() override {}
 };
 
 [[noreturn]] inline void Fail(const std::string& why) {

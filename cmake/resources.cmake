@@ -2,7 +2,7 @@
 # beside the executable by our own generator at build time; nothing opaque is committed.
 file(GLOB RESGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/resgen/*.cpp)
 add_executable(quirelle_resgen ${RESGEN_SOURCES})
-target_link_libraries(quirelle_resgen PRIVATE quirelle_core)
+target_link_libraries(quirelle_resgen PRIVATE quirelle_engine)
 # The generator is a build tool, not part of the program folder.
 set_target_properties(quirelle_resgen PROPERTIES RUNTIME_OUTPUT_DIRECTORY
                                                  ${CMAKE_BINARY_DIR}/tools)

@@ -59,7 +59,7 @@ void EventLog::LogEvent(const std::string& message) {
     host_.MessageBox("No access to log file. Change attributes or rights for all QUIRELLE files.");
     host_.RequestQuit();
   }
-  if (sink_) sink_(TabStamp(now) + "   " + message);
+  host_.LogLine(TabStamp(now) + "   " + message);
 }
 
 }  // namespace qe

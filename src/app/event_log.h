@@ -12,17 +12,14 @@ class Host;
 class EventLog {
  public:
   using Clock = std::function<std::time_t()>;
-  using Sink = std::function<void(const std::string& line)>;
 
   EventLog(Host& host, std::string path);
 
   // Creates the file with its header unless it exists. Reports failure through the host.
   void CreateLogFile();
-  // Appends one line to the file (opened and closed per call) and one to the Log tab sink.
+  // Appends one line to the file (opened and closed per call) and one to the host's Log tab.
   void LogEvent(const std::string& message);
 
-  // The Log tab of the Main Control window; lines carry the time only.
-  void SetSink(Sink sink) { sink_ = std::move(sink); }
   // Time source for the stamps; the system clock unless a test sets another.
   void SetClock(Clock clock) { clock_ = std::move(clock); }
 
@@ -34,7 +31,6 @@ class EventLog {
  private:
   Host& host_;
   std::string path_;
-  Sink sink_;
   Clock clock_;
 };
 

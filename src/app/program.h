@@ -8,6 +8,7 @@
 #include "app/config.h"
 #include "app/event_log.h"
 #include "app/host.h"
+#include "app/loading_progress.h"
 #include "codecs/bitmap.h"
 #include "document/cover.h"
 #include "interaction/view_state.h"
@@ -15,7 +16,6 @@
 
 namespace qe {
 
-class CoverObserver;
 class CoverPictures;
 
 // The main window's place and size, kept current by the window (or the headless renderer).
@@ -49,7 +49,7 @@ inline constexpr int kMainPictureCount = 4;
 
 struct Program {
   Program(Host& host, std::string appPath)
-      : host(host), AppPath(std::move(appPath)), Log(host, AppPath + "log.txt") {}
+      : host(host), AppPath(std::move(appPath)), Log(host, AppPath + "log.txt"), Progress(host) {}
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
@@ -58,12 +58,18 @@ struct Program {
   Host& host;
   std::string AppPath;  // the program folder, with a trailing '/'
   EventLog Log;
+  // The loading progress splash as loads drive it: New and Open show it, every texture and
+  // model load steps it.
+  LoadingProgress Progress;
   PixelConfig Config;
 
   tCover Cover{};  // zero-filled until the defaults are set
   ViewState View;
   DragState Drag;
   WindowGeometry Window;
+  // The main window's client area (the picture's size headless), kept current by its resize.
+  int ClientWidth = 1024;
+  int ClientHeight = 768;
   ToolMode Tool = ToolMode::Camera;
   RequestFlags Flags;
 
@@ -78,8 +84,7 @@ struct Program {
   // The Edit Item window's contents, written into the item by the frame.
   EditItemRecord EditItem;
 
-  // Attached by the windows and by texture preparation; not owned.
-  CoverObserver* Observer = nullptr;
+  // Attached by texture preparation; not owned.
   CoverPictures* Pictures = nullptr;
 };
 

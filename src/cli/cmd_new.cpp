@@ -5,7 +5,6 @@
 #include <iostream>
 #include <memory>
 
-#include "app/headless_startup.h"
 #include "app/program.h"
 #include "cli/commands.h"
 #include "cli/file_rollback.h"
@@ -16,6 +15,7 @@
 #include "document/cover_names.h"
 #include "document/new_cover.h"
 #include "document/save_book.h"
+#include "session/headless_session.h"
 #include "textures/cover_textures.h"
 #include "textures/main_pictures.h"
 

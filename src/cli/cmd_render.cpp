@@ -4,7 +4,6 @@
 #include <iostream>
 #include <memory>
 
-#include "app/headless_startup.h"
 #include "app/program.h"
 #include "cli/commands.h"
 #include "cli/headless_host.h"
@@ -17,6 +16,7 @@
 #include "document/cover_view.h"
 #include "render/paint_frame.h"
 #include "render/read_frame.h"
+#include "session/headless_session.h"
 
 namespace qe {
 

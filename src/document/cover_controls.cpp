@@ -1,17 +1,17 @@
 #include "document/cover_controls.h"
 
+#include "app/host.h"
 #include "app/program.h"
-#include "document/cover_observer.h"
 
 namespace qe {
 
 void RefreshList(Program& program) {
   program.SelectedItem = program.Cover.ItemCount > 0 ? 0 : -1;
-  if (program.Observer != nullptr) program.Observer->ItemListRefreshed();
+  program.host.ItemListRefreshed();
 }
 
 void CoverToControls(Program& program) {
-  if (program.Observer != nullptr) program.Observer->CoverToControls();
+  program.host.CoverToControls();
   RefreshList(program);
 }
 

@@ -1,10 +1,10 @@
 #include "document/cover_items.h"
 
+#include "app/host.h"
 #include "app/program.h"
 #include "document/book_folder.h"
 #include "document/cover_controls.h"
 #include "document/cover_defaults.h"
-#include "document/cover_observer.h"
 
 namespace qe {
 
@@ -20,7 +20,7 @@ bool AddItem(Program& program) {
   SetItemDefaults(cover.Items[n]);
   cover.ItemCount = n + 1;
   program.SelectedItem = n;
-  if (program.Observer != nullptr) program.Observer->ItemAdded(n);
+  program.host.ItemAdded(n);
   return true;
 }
 

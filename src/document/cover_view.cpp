@@ -2,16 +2,15 @@
 
 #include <cmath>
 
+#include "app/host.h"
 #include "app/program.h"
-#include "document/cover_observer.h"
 
 namespace qe {
 
 namespace {
 
 void ZoomChanged(Program& program) {
-  if (program.Observer != nullptr)
-    program.Observer->ZoomTrackBarsChanged(ZoomTrackPosition(program.View.Zoom));
+  program.host.ZoomTrackBarsChanged(ZoomTrackPosition(program.View.Zoom));
 }
 
 }  // namespace
@@ -73,7 +72,7 @@ void RestoreWindowGeometry(Program& program, const tCover& cover) {
   program.Window.Top = cover.WindowTop;
   if (cover.WindowWidth != 0) program.Window.Width = cover.WindowWidth;
   if (cover.WindowHeight != 0) program.Window.Height = cover.WindowHeight;
-  if (program.Observer != nullptr) program.Observer->WindowGeometryChanged();
+  program.host.WindowGeometryChanged();
 }
 
 }  // namespace qe

@@ -1,10 +1,10 @@
 #include "document/new_cover.h"
 
+#include "app/host.h"
 #include "app/program.h"
 #include "document/book_folder.h"
 #include "document/cover_controls.h"
 #include "document/cover_defaults.h"
-#include "document/cover_observer.h"
 #include "document/cover_pictures.h"
 #include "document/cover_view.h"
 
@@ -41,14 +41,14 @@ void CopyDefaultPictures(Program& program) {
 }
 
 void PrepareDefaultPictures(Program& program, CoverPictures& pictures) {
-  program.host.ShowProgress(10, "");
+  program.Progress.Show(10, "");
   try {
     for (int slot = 1; slot <= 4; ++slot) pictures.PrepareMainPicture(slot);
   } catch (...) {
-    program.host.HideProgress();
+    program.Progress.Hide();
     throw;
   }
-  program.host.HideProgress();
+  program.Progress.Hide();
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ void NewCover(Program& program) {
   // The first activation's start-up has loaded the default textures already.
   if (program.Pictures != nullptr && !program.FirstActivation)
     PrepareDefaultPictures(program, *program.Pictures);
-  if (program.Observer != nullptr) program.Observer->HideEditItemWindow();
+  program.host.HideEditItemWindow();
   ResetView(program);
   CoverToControls(program);
 }

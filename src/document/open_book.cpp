@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/host.h"
 #include "app/program.h"
 #include "document/book_folder.h"
 #include "document/cover_controls.h"
-#include "document/cover_observer.h"
 #include "document/cover_pictures.h"
 #include "document/cover_reader.h"
 #include "document/cover_view.h"
@@ -31,7 +31,7 @@ class OpeningScope {
 
 void LoadTextures(Program& program, CoverPictures& pictures, bool& progressShown) {
   program.LogEvent("Loading textures...");
-  program.host.ShowProgress(10, "");
+  program.Progress.Show(10, "");
   progressShown = true;
   const std::string folder = BookFolder(program.AppPath, program.Cover);
   for (int n = 1; n <= 4; ++n) {
@@ -45,7 +45,7 @@ void LoadTextures(Program& program, CoverPictures& pictures, bool& progressShown
 
 bool Refuse(Program& program, const std::string& path, bool progressShown) {
   program.OpeningCover = false;
-  if (progressShown) program.host.HideProgress();
+  if (progressShown) program.Progress.Hide();
   program.host.MessageBox("Can't open cover");
   program.LogEvent("ERROR: Loading " + path);
   return false;
@@ -71,13 +71,13 @@ bool OpenBook(Program& program, const std::string& path) {
   } catch (const std::exception&) {
     return Refuse(program, path, progressShown);
   }
-  if (progressShown) program.host.HideProgress();
-  if (program.Observer != nullptr) program.Observer->HideEditItemWindow();
+  if (progressShown) program.Progress.Hide();
+  program.host.HideEditItemWindow();
   program.OpeningCover = false;
   program.Cover.HighQuality = 0;
 
   program.LogEvent("Setting parameters...");
-  if (program.Observer != nullptr) program.Observer->RotationStopped();
+  program.host.RotationStopped();
   RestoreView(program, program.Cover);
   RestoreWindowGeometry(program, program.Cover);
 

@@ -21,7 +21,7 @@ void LoadMaterialPictures(tGLScene& scene, tModel& model) {
     const int slot = model.MaterialSlot + 1;
     if (slot < 0 || slot >= kTextureSlotCount) {
       scene.host().MessageBox(
-          "Unable to load texture: " + ResolveInProgramFolder(scene.AppPath, path) +
+          "Unable to load texture: " + ResolveInProgramFolder(scene.AppPath(), path) +
           " (all texture slots up to " + std::to_string(kTextureSlotCount - 1) + " are in use)");
       material.TextureSlot = -1;
       continue;

@@ -1,8 +1,8 @@
 #include "engine/model.h"
 
 #include "app/host.h"
+#include "app/loading_progress.h"
 #include "codecs/file_io.h"
-#include "engine/loading_progress.h"
 #include "engine/program_path.h"
 
 namespace qe {

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "app/host.h"
+#include "app/program.h"
 #include "engine/display_list.h"
 #include "engine/geometry.h"
 #include "engine/program_path.h"
@@ -25,8 +26,7 @@ bool ValidModelSlot(int slot) {
 
 }  // namespace
 
-tGLScene::tGLScene(Host& host, std::string appPath)
-    : Light(GL_LIGHT0), AppPath(std::move(appPath)), host_(host), progress_(host) {
+tGLScene::tGLScene(Program& program) : Light(GL_LIGHT0), program_(program) {
   // What ApplyInitialGLState will give the GL, recorded now.
   Light.Diffuse = ColorRGBA(1, 1, 1, 1);
   Light.Position = PointXYZ(0, 0, 2);
@@ -62,10 +62,10 @@ void tGLScene::LoadConvertedTexture(int slot, const std::string& fileName, int m
 }
 
 void tGLScene::LoadIntoSlot(int slot, const std::string& fileName, int mode, const char* failure) {
-  const std::string path = ResolveInProgramFolder(AppPath, fileName);
+  const std::string path = ResolveInProgramFolder(AppPath(), fileName);
   const std::string message = failure != nullptr ? failure : "Unable to load texture: " + path;
   if (!ValidTextureSlot(slot)) {
-    host_.MessageBox(message);
+    host().MessageBox(message);
     StepProgress(1);
     return;
   }
@@ -81,11 +81,35 @@ void tGLScene::LoadIntoSlot(int slot, const std::string& fileName, int mode, con
     } catch (const std::exception&) {
       // The picture is unreadable, or too large to hold: the slot keeps an empty texture.
       object.Texture = TCGTexture();
-      host_.MessageBox(message);
+      host().MessageBox(message);
     }
   }
   object.Prepare();
   StepProgress(1);
+}
+
+Host& tGLScene::host() {
+  return program_.host;
+}
+
+const std::string& tGLScene::AppPath() const {
+  return program_.AppPath;
+}
+
+void tGLScene::ShowProgress(int max, const std::string& pictureFile) {
+  program_.Progress.Show(max, pictureFile);
+}
+
+void tGLScene::HideProgress() {
+  program_.Progress.Hide();
+}
+
+void tGLScene::StepProgress(int n) {
+  program_.Progress.Step(n);
+}
+
+bool tGLScene::ProgressActive() const {
+  return program_.Progress.Active();
 }
 
 TKGLTextureObject* tGLScene::Texture(int slot) {
@@ -101,7 +125,7 @@ void tGLScene::ReleaseTexture(int slot) {
 }
 
 void tGLScene::LoadModel(int slot, const std::string& name) {
-  if (ValidModelSlot(slot)) Models[slot].LoadModel(name, AppPath, host_, progress_);
+  if (ValidModelSlot(slot)) Models[slot].LoadModel(name, AppPath(), host(), program_.Progress);
 }
 
 void tGLScene::BuildDisplayList(int modelSlot, int listName, int mode, int material, double scale) {

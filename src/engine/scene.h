@@ -7,13 +7,12 @@
 #include <string>
 
 #include "engine/light.h"
-#include "engine/loading_progress.h"
 #include "engine/model.h"
 #include "engine/texture.h"
 
 namespace qe {
 
-class Host;
+struct Program;
 
 inline constexpr int kModelSlotCount = 101;     // slots 0..100
 inline constexpr int kTextureSlotCount = 1001;  // slots 0..1000
@@ -22,7 +21,7 @@ class tGLScene {
  public:
   // Needs no GL context: the GL state the scene starts from is set by ApplyInitialGLState once a
   // context is current.
-  tGLScene(Host& host, std::string appPath);
+  explicit tGLScene(Program& program);
   // Deletes the display lists and textures on the context current at the time.
   ~tGLScene();
   tGLScene(const tGLScene&) = delete;
@@ -67,16 +66,18 @@ class tGLScene {
   // blend function as it was.
   void SetBlendFunc(int srcCode, int dstCode);
 
-  void ShowProgress(int max, const std::string& pictureFile) { progress_.Show(max, pictureFile); }
-  void HideProgress() { progress_.Hide(); }
-  void StepProgress(int n) { progress_.Step(n); }
-  bool ProgressActive() const { return progress_.Active(); }
+  void ShowProgress(int max, const std::string& pictureFile);
+  void HideProgress();
+  void StepProgress(int n);
+  bool ProgressActive() const;
 
   void SetLighting(bool on);
   void SetDepthTest(bool on);
   void ClearBuffers();
 
-  Host& host() { return host_; }
+  Host& host();
+  // The program folder, with a trailing '/'.
+  const std::string& AppPath() const;
 
   bool BlendEnabled = true;
   bool LightingEnabled = false;
@@ -86,14 +87,12 @@ class tGLScene {
   std::array<std::unique_ptr<TKGLTextureObject>, kTextureSlotCount> Textures;
   int ClearMode = 0;          // 0 colour, depth and stencil; 1 colour and depth; 2 depth only
   float EmbossShift = 0.01f;  // how far the inverted relief moves towards the light
-  const std::string AppPath;  // the program folder, with a trailing '/'
 
  private:
   void LoadIntoSlot(int slot, const std::string& fileName, int mode, const char* failure);
   void EmbossStrips(const float* xs, const float* ys, float z, bool towardsLight);
 
-  Host& host_;
-  LoadingProgress progress_;
+  Program& program_;
 };
 
 }  // namespace qe

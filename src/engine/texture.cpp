@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "codecs/jpeg.h"
+#include "engine/nearest_resize.h"
 #include "engine/texture_conversion.h"
-#include "textures/nearest_resize.h"
 
 namespace qe {
 

@@ -19,8 +19,8 @@ void DrawBackgroundPicture(Renderer& renderer) {
   // half-transparent start colour, which would let the background colour through.
   glColor4f(1, 1, 1, 1);
   scene.BindTexture(12);
-  const float aspect = static_cast<float>(std::max(renderer.ClientWidth, 0)) /
-                       static_cast<float>(std::max(renderer.ClientHeight, 1));
+  const float aspect = static_cast<float>(std::max(renderer.program.ClientWidth, 0)) /
+                       static_cast<float>(std::max(renderer.program.ClientHeight, 1));
   scene.DrawQuad(0, 0, 7 * aspect, 7, -10);
   scene.SetLighting(true);
 }

@@ -12,9 +12,9 @@ namespace qe {
 
 void FormResize(Renderer& renderer) {
   const ViewState& view = renderer.program.View;
-  const int width = std::max(renderer.ClientWidth, 0);
-  const int height = std::max(renderer.ClientHeight, 1);
-  glViewport(0, 0, width, renderer.ClientHeight);
+  const int width = std::max(renderer.program.ClientWidth, 0);
+  const int height = std::max(renderer.program.ClientHeight, 1);
+  glViewport(0, 0, width, renderer.program.ClientHeight);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   gluPerspective(view.FieldOfView, static_cast<double>(width) / height, view.NearPlane,
@@ -22,7 +22,7 @@ void FormResize(Renderer& renderer) {
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
   glTranslated(0, 0, -9);
-  if (renderer.Hooks.Invalidate) renderer.Hooks.Invalidate();
+  renderer.program.host.Invalidate();
 }
 
 void CameraTransform(Renderer& renderer) {

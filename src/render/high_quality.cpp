@@ -7,11 +7,11 @@
 #include <string>
 
 #include "app/program.h"
+#include "app/show_status.h"
 #include "engine/scene.h"
 #include "render/background.h"
 #include "render/camera.h"
 #include "render/renderer.h"
-#include "render/show_status.h"
 #include "render/status_text.h"
 
 namespace qe {
@@ -42,13 +42,13 @@ void RenderHighQuality(Renderer& renderer) {
   tGLScene& scene = renderer.scene;
   const int n = HighQualityPassCount(program.Cover.QualityPasses);
 
-  ShowStatus(renderer, "HQ");
+  ShowStatus(renderer.program, "HQ");
   const auto start = std::chrono::steady_clock::now();
   program.LogEvent("High Quality (HQ) rendering in progress...");
   program.LogEvent("Number of layers = " + std::to_string(n));
 
   renderer.Pass.PassCount = n;
-  renderer.Accumulation.BeginPasses(renderer.ClientWidth, renderer.ClientHeight);
+  renderer.Accumulation.BeginPasses(renderer.program.ClientWidth, renderer.program.ClientHeight);
   for (int k = 1; k <= n; ++k) {
     renderer.Pass.PassNumber = k;
     if (k > 1) scene.ClearBuffers();
@@ -66,14 +66,14 @@ void RenderHighQuality(Renderer& renderer) {
     glPushMatrix();
 
     if (k == 1) {
-      renderer.Accumulation.Load(renderer.ClientWidth, renderer.ClientHeight);
+      renderer.Accumulation.Load(renderer.program.ClientWidth, renderer.program.ClientHeight);
     } else {
-      renderer.Accumulation.Add(renderer.ClientWidth, renderer.ClientHeight);
+      renderer.Accumulation.Add(renderer.program.ClientWidth, renderer.program.ClientHeight);
     }
 
     const int percent = HighQualityPercent(k, n);
-    if (renderer.Hooks.HighQualityProgress) renderer.Hooks.HighQualityProgress(percent);
-    ShowStatus(renderer, HighQualityProgressStatus(percent));
+    renderer.program.host.HighQualityProgress(percent);
+    ShowStatus(renderer.program, HighQualityProgressStatus(percent));
   }
   renderer.Pass.PassNumber = 0;
   renderer.Accumulation.Return();

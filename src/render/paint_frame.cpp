@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "app/program.h"
+#include "app/show_status.h"
 #include "engine/scene.h"
 #include "render/apply_settings.h"
 #include "render/background.h"
 #include "render/camera.h"
 #include "render/high_quality.h"
 #include "render/renderer.h"
-#include "render/show_status.h"
 #include "render/status_text.h"
 
 namespace qe {
@@ -63,25 +63,25 @@ void CountFrame(Renderer& renderer, std::uint32_t now) {
   Program& program = renderer.program;
   const FrameRateMeter::Outcome outcome =
       renderer.FrameRate.CountFrame(now, program.Cover.HighQuality != 0, program.LowFpsWarned);
-  if (outcome.ShowRate) ShowStatus(renderer, FrameRateStatus(renderer.FrameRate.FrameRate));
+  if (outcome.ShowRate) ShowStatus(renderer.program, FrameRateStatus(renderer.FrameRate.FrameRate));
   if (outcome.WarnLowRate) {
     LogLowFrameRateWarning(program.Log);
-    Run(renderer.Hooks.ShowLowFrameRateWindow);
+    program.host.ShowLowFrameRateWindow();
     program.LowFpsWarned = true;
   }
 }
 
 void ServeRequests(Renderer& renderer) {
   RequestFlags& flags = renderer.program.Flags;
-  const FrameHooks& hooks = renderer.Hooks;
+  const FrameRequestServers& servers = renderer.Requests;
   if (flags.ProjectionDirty) FormResize(renderer);
   flags.ProjectionDirty = false;
   if (flags.AutosizeRequest) {
-    Run(hooks.AutosizeOutputWindow);
+    renderer.program.host.AutosizeOutputWindow();
     flags.AutosizeRequest = false;
   }
-  if (flags.TextureReloadRequest) Run(hooks.ServeTextureReloadRequest);
-  if (flags.ApplyPending) Run(hooks.ServeApplyPending);
+  if (flags.TextureReloadRequest) Run(servers.ServeTextureReloadRequest);
+  if (flags.ApplyPending) Run(servers.ServeApplyPending);
 }
 
 }  // namespace
@@ -99,7 +99,7 @@ void PaintFrame(Renderer& renderer) {
   const bool pending = cover.HighQuality && !cover.HighQualityDone;
   if (pending) {
     program.Tool = ToolMode::Camera;
-    Run(renderer.Hooks.HighQualityStarting);
+    program.host.HighQualityStarting();
   }
 
   SetClearColour(cover.BackColor);
@@ -132,17 +132,17 @@ void PaintFrame(Renderer& renderer) {
 
   // A finished high-quality picture is put back every frame, so it survives buffer swaps.
   if (cover.HighQuality && cover.HighQualityDone && !pending)
-    renderer.Accumulation.DrawPicture(renderer.ClientWidth, renderer.ClientHeight);
-  Run(renderer.Hooks.SwapBuffers);
+    renderer.Accumulation.DrawPicture(renderer.program.ClientWidth, renderer.program.ClientHeight);
+  program.host.SwapBuffers();
 
   const std::uint32_t now = program.host.Ticks();
   renderer.AutoTurn.EndFrame(program.View.Spin, program.View.SpinSpeed,
                              program.View.FreeRunning && renderer.Settings.Rotation, now);
-  Run(renderer.Hooks.Invalidate);
+  program.host.Invalidate();
   CountFrame(renderer, program.host.Ticks());
 
   ServeRequests(renderer);
-  Run(renderer.Hooks.FrameEnded);
+  program.host.FrameEnded();
 }
 
 }  // namespace qe

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "output/readback.h"
+#include "render/readback.h"
 
 namespace qe {
 

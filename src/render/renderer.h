@@ -8,7 +8,6 @@
 #include "render/accumulation.h"
 #include "render/auto_rotation.h"
 #include "render/draw_scene.h"
-#include "render/frame_hooks.h"
 #include "render/frame_rate.h"
 #include "render/random_rotation.h"
 #include "render/render_settings.h"
@@ -30,6 +29,14 @@ struct PassState {
   double CutPlanes[4][4] = {{1, 0, 0, 0}, {-1, 0, 0, 0}, {0, 1, 0, 0}, {0, -1, 0, 0}};
 };
 
+// The requests of the tool windows that need texture preparation, which lies above the frame:
+// the session fills these in. Each handler clears its own request, also when it fails; an empty
+// one leaves the request set.
+struct FrameRequestServers {
+  std::function<void()> ServeTextureReloadRequest;  // a new main picture
+  std::function<void()> ServeApplyPending;          // an edited item
+};
+
 struct Renderer {
   Renderer(Program& program, tGLScene& scene) : program(program), scene(scene) {}
   Renderer(const Renderer&) = delete;
@@ -39,8 +46,6 @@ struct Renderer {
   tGLScene& scene;
   RenderSettings Settings;
   PassState Pass;
-  int ClientWidth = 1024;
-  int ClientHeight = 768;
 
   // The frame's own state, kept from one frame to the next.
   UniformRandom Random;      // rotation control points and high-quality jitter
@@ -48,7 +53,7 @@ struct Renderer {
   AutoRotation AutoTurn;     // LastFrameTick
   FrameRateMeter FrameRate;  // frame counting and the low frame-rate warning
   AccumulationBuffer Accumulation;
-  FrameHooks Hooks;
+  FrameRequestServers Requests;
   // Everything inside the camera transform; tests put their own drawing here.
   std::function<void(Renderer&)> DrawSceneFunction = DrawScene;
 };

@@ -13,11 +13,6 @@ long long RoundHalfEven(long double value) {
   return result;
 }
 
-std::string StatusTitle(int clientWidth, int clientHeight, const std::string& text) {
-  return "Quirelle(" QUIRELLE_VERSION ") :: OpenGL  // " + std::to_string(clientWidth) + "x" +
-         std::to_string(clientHeight) + " // " + text;
-}
-
 std::string FrameRateStatus(float frameRate) {
   return " FPS : " + std::to_string(RoundHalfEven(frameRate));
 }

@@ -9,9 +9,6 @@ namespace qe {
 // The nearest integer, halves to the even neighbour.
 long long RoundHalfEven(long double value);
 
-// The main window's title line for a status text, with the client area's size.
-std::string StatusTitle(int clientWidth, int clientHeight, const std::string& text);
-
 // The status text of a measured frame rate.
 std::string FrameRateStatus(float frameRate);
 

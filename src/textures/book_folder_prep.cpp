@@ -3,12 +3,13 @@
 #include <stdexcept>
 
 #include "app/program.h"
+#include "app/show_status.h"
 #include "document/book_folder.h"
 
 namespace qe {
 
-void AnnouncePreparation(Program& program, const PreparationHooks& hooks) {
-  if (hooks.ShowStatus) hooks.ShowStatus(kPreparingStatus);
+void AnnouncePreparation(Program& program) {
+  ShowStatus(program, kPreparingStatus);
   program.LogEvent(kPreparingStatus);
 }
 

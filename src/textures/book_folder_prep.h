@@ -3,8 +3,6 @@
 
 #include <string>
 
-#include "textures/preparation_hooks.h"
-
 namespace qe {
 
 struct Program;
@@ -12,7 +10,7 @@ struct Program;
 inline constexpr const char* kPreparingStatus = "Loading/Converting/Resizing texture...";
 
 // Shows and logs that a texture is being prepared.
-void AnnouncePreparation(Program& program, const PreparationHooks& hooks);
+void AnnouncePreparation(Program& program);
 
 // The cover's book folder, created (and logged) when it is missing. Throws std::runtime_error
 // naming the folder when it cannot be made.

@@ -22,7 +22,7 @@ void CoverTextures::LoadMainPicture(int n, const std::string& path) {
 
 void CoverTextures::PrepareMainPicture(int slot) {
   program_.Flags.TextureSlot = slot;
-  qe::PrepareMainPicture(program_, scene_, hooks_);
+  qe::PrepareMainPicture(program_, scene_);
 }
 
 void CoverTextures::LoadItemTexture(int i) {

@@ -10,8 +10,8 @@
 
 namespace qe {
 
-void PrepareMainPicture(Program& program, tGLScene& scene, const PreparationHooks& hooks) {
-  AnnouncePreparation(program, hooks);
+void PrepareMainPicture(Program& program, tGLScene& scene) {
+  AnnouncePreparation(program);
   const int n = program.Flags.TextureSlot;
   if (n < 1 || n > kMainPictureCount)
     throw std::out_of_range("No main picture " + std::to_string(n));

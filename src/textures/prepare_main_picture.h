@@ -1,8 +1,6 @@
 #pragma once
 // A main picture into its book folder file main<n>.jpg and its scene slots.
 
-#include "textures/preparation_hooks.h"
-
 namespace qe {
 
 struct Program;
@@ -14,6 +12,6 @@ class tGLScene;
 // Throws when the picture cannot be encoded or written (PictureError), the book folder cannot be
 // made, or the slot is not 1..4 (std::out_of_range); the file, the slots and the flags are then
 // as they were.
-void PrepareMainPicture(Program& program, tGLScene& scene, const PreparationHooks& hooks = {});
+void PrepareMainPicture(Program& program, tGLScene& scene);
 
 }  // namespace qe

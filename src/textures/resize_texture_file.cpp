@@ -1,8 +1,8 @@
 #include "textures/resize_texture_file.h"
 
 #include "codecs/jpeg.h"
+#include "engine/nearest_resize.h"
 #include "textures/filters.h"
-#include "textures/nearest_resize.h"
 #include "textures/resample.h"
 #include "textures/texture_side.h"
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/host.h"
 #include "app/program.h"
 #include "document/book_folder.h"
-#include "document/cover_observer.h"
 #include "document/short_string.h"
 #include "textures/book_folder_prep.h"
 #include "textures/edit_number.h"
@@ -56,7 +56,7 @@ void StoreFields(const EditItemRecord& edit, const std::string& folder, int i, t
 }
 
 void StorePicture(Program& program, tGLScene& scene, int i, const PreparationHooks& hooks) {
-  AnnouncePreparation(program, hooks);
+  AnnouncePreparation(program);
   const std::string folder = EnsureBookFolder(program);
   SaveTexturePicture(program.EditItem.Picture, ItemPictureFile(folder, i),
                      program.Cover.HQTextureResizing != 0, "Saving texture to ",
@@ -72,7 +72,7 @@ void StoreEditedItem(Program& program, tGLScene& scene, const PreparationHooks& 
   if (i < 0 || i >= kMaxItems) throw std::out_of_range("No item " + std::to_string(i));
   StoreFields(program.EditItem, BookFolder(program.AppPath, program.Cover), i,
               program.Cover.Items[i]);
-  if (program.Observer != nullptr) program.Observer->ItemRenamed(i);
+  program.host.ItemRenamed(i);
   program.Flags.ApplyPending = false;
   if (program.Flags.PictureChanged) StorePicture(program, scene, i, hooks);
   if (hooks.RestartFramePeriod) hooks.RestartFramePeriod(program.host.Ticks());

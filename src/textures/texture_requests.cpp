@@ -17,10 +17,10 @@ void Report(Program& program, const std::exception& error) {
 
 }  // namespace
 
-void ServeTextureReloadRequest(Program& program, tGLScene& scene, const PreparationHooks& hooks) {
+void ServeTextureReloadRequest(Program& program, tGLScene& scene) {
   if (!program.Flags.TextureReloadRequest) return;
   try {
-    PrepareMainPicture(program, scene, hooks);
+    PrepareMainPicture(program, scene);
   } catch (const std::exception& error) {
     program.Flags.TextureReloadRequest = false;
     Report(program, error);

@@ -11,8 +11,7 @@ struct Program;
 class tGLScene;
 
 // Runs PrepareMainPicture when TextureReloadRequest is set.
-void ServeTextureReloadRequest(Program& program, tGLScene& scene,
-                               const PreparationHooks& hooks = {});
+void ServeTextureReloadRequest(Program& program, tGLScene& scene);
 
 // Runs StoreEditedItem when ApplyPending is set; a failure also drops PictureChanged.
 void ServeApplyPending(Program& program, tGLScene& scene, const PreparationHooks& hooks = {});

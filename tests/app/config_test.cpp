@@ -44,8 +44,7 @@ TEST(Configuration, MissingFileKeepsDefaultsAndLogsThem) {
   test::TempDir dir;
   test::RecordingHost host;
   EventLog log(host, dir.Folder() + "log.txt");
-  std::vector<std::string> lines;
-  log.SetSink([&](const std::string& line) { lines.push_back(line.substr(line.find("   ") + 3)); });
+  std::vector<std::string>& lines = host.Logged;
 
   const PixelConfig config = ReadConfiguration(dir.Folder() + "quirelle.cfg", log);
 

@@ -17,8 +17,7 @@ TEST(EventLog, NewFileGetsHeaderThenStampedLines) {
   TempDir dir;
   RecordingHost host;
   EventLog log(host, dir.Folder() + "log.txt");
-  std::vector<std::string> tab;
-  log.SetSink([&](const std::string& line) { tab.push_back(line); });
+  std::vector<std::string>& tab = host.LogLines;
   std::time_t t = 1700000000;
   log.SetClock([&] { return t; });
 
@@ -67,8 +66,7 @@ TEST(EventLog, UnwritableFileAsksToQuitButStillFeedsTheTab) {
   std::filesystem::create_directory(dir.Path() / "log.txt");
   RecordingHost host;
   EventLog log(host, dir.Folder() + "log.txt");
-  std::vector<std::string> tab;
-  log.SetSink([&](const std::string& line) { tab.push_back(line); });
+  std::vector<std::string>& tab = host.LogLines;
 
   log.LogEvent("one");
   log.LogEvent("two");

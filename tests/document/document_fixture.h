@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/program.h"
-#include "document/cover_observer.h"
 #include "document/cover_pictures.h"
 #include "support/test_support.h"
 
@@ -20,11 +19,6 @@ class DocumentFixture {
  public:
   DocumentFixture() : program(host, dir.Folder()) {
     std::filesystem::create_directory(dir.Path() / "books");
-    program.Log.SetSink([this](const std::string& line) {
-      // The Log tab's line is the time, three blanks, the message.
-      const std::size_t at = line.find("   ");
-      log.push_back(at == std::string::npos ? line : line.substr(at + 3));
-    });
   }
 
   std::string Books() const { return dir.Folder() + "books/"; }
@@ -41,7 +35,7 @@ class DocumentFixture {
   TempDir dir;
   RecordingHost host;
   Program program;
-  std::vector<std::string> log;
+  std::vector<std::string>& log = host.Logged;  // the Log tab's messages
 };
 
 // Records the picture work asked for; throws at the call named in FailAt.
@@ -61,21 +55,6 @@ class RecordingPictures : public CoverPictures {
     Calls.push_back(call);
     if (call == FailAt) throw std::runtime_error("can't load " + call);
   }
-};
-
-class RecordingObserver : public CoverObserver {
- public:
-  void CoverToControls() override { Calls.push_back("controls"); }
-  void ItemListRefreshed() override { Calls.push_back("list"); }
-  void ItemAdded(int n) override { Calls.push_back("added " + std::to_string(n)); }
-  void HideEditItemWindow() override { Calls.push_back("hide edit"); }
-  void RotationStopped() override { Calls.push_back("rotation off"); }
-  void ZoomTrackBarsChanged(int position) override {
-    Calls.push_back("zoom " + std::to_string(position));
-  }
-  void WindowGeometryChanged() override { Calls.push_back("window"); }
-
-  std::vector<std::string> Calls;
 };
 
 inline std::string RecordBytes(const tCover& cover) {

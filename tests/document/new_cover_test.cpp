@@ -12,7 +12,6 @@ namespace {
 
 using test::DocumentFixture;
 using test::ReadFile;
-using test::RecordingObserver;
 using test::RecordingPictures;
 using test::WriteFile;
 
@@ -74,9 +73,7 @@ TEST_F(NewCoverTest, AnExistingFolderIsReusedAndMissingDefaultsAreIgnored) {
 
 TEST_F(NewCoverTest, PictureWorkAndWindowsGoThroughTheirHooks) {
   RecordingPictures pictures;
-  RecordingObserver observer;
   f.program.Pictures = &pictures;
-  f.program.Observer = &observer;
   f.program.FirstActivation = false;
 
   NewCover(f.program);
@@ -91,7 +88,7 @@ TEST_F(NewCoverTest, PictureWorkAndWindowsGoThroughTheirHooks) {
   EXPECT_EQ(start,
             (std::vector<std::string>{"Loading Pictures to forms...", app + "book_0.jpg",
                                       app + "book_2.jpg", app + "back.jpg", app + "table.jpg"}));
-  EXPECT_EQ(observer.Calls, (std::vector<std::string>{"hide edit", "zoom 71", "controls", "list"}));
+  EXPECT_EQ(f.host.Calls, (std::vector<std::string>{"hide edit", "zoom 71", "controls", "list"}));
   EXPECT_EQ(f.host.ProgressMax, 10);
   EXPECT_FALSE(f.host.ProgressShown);
 }

@@ -20,7 +20,6 @@ using test::CoverFileBytes;
 using test::DocumentFixture;
 using test::ReadFile;
 using test::RecordBytes;
-using test::RecordingObserver;
 using test::RecordingPictures;
 using test::WriteFile;
 
@@ -202,11 +201,10 @@ TEST_F(OpenTest, OpeningAndSavingAgainKeepsTheReservedBytes) {
 
 TEST_F(OpenTest, OpeningRestoresViewAndWindowAndMakesTheWorkingCopy) {
   RecordingPictures pictures;
-  RecordingObserver observer;
   f.program.Pictures = &pictures;
-  f.program.Observer = &observer;
   f.program.Window = {300, 200, 1, 2};
   const std::string path = Put("foreign.qe", ForeignCover().bytes);
+  f.host.Calls.clear();
 
   ASSERT_TRUE(OpenBook(f.program, path));
 
@@ -216,8 +214,8 @@ TEST_F(OpenTest, OpeningRestoresViewAndWindowAndMakesTheWorkingCopy) {
                 "load 1 " + cafe + "/main1.jpg", "load 2 " + cafe + "/main2.jpg",
                 "load 3 " + cafe + "/main3.jpg", "load 4 " + cafe + "/main4.jpg", "prepare 1",
                 "prepare 2", "prepare 3", "prepare 4", "item 0", "item 1"}));
-  EXPECT_EQ(observer.Calls, (std::vector<std::string>{"controls", "list", "hide edit",
-                                                      "rotation off", "zoom 89", "window"}));
+  EXPECT_EQ(f.host.Calls, (std::vector<std::string>{"controls", "list", "hide edit", "rotation off",
+                                                    "zoom 89", "window"}));
   const std::vector<std::string> head(f.log.begin(), f.log.begin() + 9);
   EXPECT_EQ(head,
             (std::vector<std::string>{

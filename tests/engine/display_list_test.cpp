@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "app/program.h"
 #include "codecs/jpeg.h"
 #include "engine/scene.h"
 #include "gl_test_support.h"
@@ -24,7 +25,8 @@ class DisplayListTest : public test::GLTest {
 
   test::TempDir dir_;
   test::RecordingHost host_;
-  tGLScene scene_{host_, dir_.Folder()};
+  Program program_{host_, dir_.Folder()};
+  tGLScene scene_{program_};
 };
 
 TEST_F(DisplayListTest, OneMaterialModeEmitsOnlyThatRunAndEmptyPairsElsewhere) {
@@ -215,7 +217,7 @@ TEST_F(DisplayListTest, ModelsWithoutTextureCoordinatesOrTrianglesStillCompile) 
 
 TEST_F(DisplayListTest, ListsAreDeletedWithTheModelOrTheScene) {
   Write(dir_.Path() / "a.kgl", Strip(2));
-  auto scene = std::make_unique<tGLScene>(host_, dir_.Folder());
+  auto scene = std::make_unique<tGLScene>(program_);
   scene->LoadModel(0, "a.kgl");
   scene->LoadModel(1, "a.kgl");
   scene->BuildDisplayList(0, 40, kListPlain, 0, 1.0);

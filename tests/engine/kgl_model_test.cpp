@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/loading_progress.h"
 #include "engine/kgl_format.h"
-#include "engine/loading_progress.h"
 #include "engine/model.h"
 #include "kgl_fixture.h"
 #include "support/test_support.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "app/program.h"
 #include "codecs/jpeg.h"
 #include "gl_test_support.h"
 #include "support/test_support.h"
@@ -22,7 +23,8 @@ class SceneTest : public test::GLTest {
  protected:
   test::TempDir dir_;
   test::RecordingHost host_;
-  tGLScene scene_{host_, dir_.Folder()};
+  Program program_{host_, dir_.Folder()};
+  tGLScene scene_{program_};
 };
 
 TEST_F(SceneTest, BlendCodesPickFromTwoDifferentTables) {
@@ -352,7 +354,8 @@ TEST_F(EmbossTest, ThreePassesAndTheStateLeftBehind) {
 
 TEST_F(SceneTest, ScenesAreIndependent) {
   test::RecordingHost otherHost;
-  tGLScene other(otherHost, "/elsewhere/");
+  Program otherProgram(otherHost, "/elsewhere/");
+  tGLScene other(otherProgram);
   scene_.Textures[3] = std::make_unique<TKGLTextureObject>();
   scene_.ShowProgress(4, "");
   EXPECT_EQ(other.Texture(3), nullptr);

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "app/program.h"
 #include "codecs/jpeg.h"
 #include "engine/scene.h"
 #include "gl_test_support.h"
@@ -59,13 +60,14 @@ class TextureTest : public test::GLTest {
  protected:
   test::TempDir dir_;
   test::RecordingHost host_;
+  Program program_{host_, dir_.Folder()};
 };
 
 constexpr Rgb kRed{250, 0, 0}, kGreen{0, 250, 0}, kBlue{0, 0, 250}, kWhite{250, 250, 250};
 
 TEST_F(TextureTest, PictureIsStoredBottomRowFirstAndTheBufferReleased) {
   WriteJpeg(dir_.Folder() + "quarters.jpg", Quarters(256, 256, kRed, kGreen, kBlue, kWhite));
-  tGLScene scene(host_, dir_.Folder());
+  tGLScene scene(program_);
   scene.LoadTexture(20, "quarters.jpg");  // lower-case extension
   EXPECT_TRUE(host_.Messages.empty());
   TKGLTextureObject* object = scene.Texture(20);
@@ -101,7 +103,7 @@ TEST_F(TextureTest, PictureIsStoredBottomRowFirstAndTheBufferReleased) {
 
 TEST_F(TextureTest, OtherSidesAreScaledUpToPowersOfTwo) {
   WriteJpeg(dir_.Folder() + "odd.JPG", Quarters(300, 100, kRed, kGreen, kBlue, kWhite));
-  tGLScene scene(host_, dir_.Folder());
+  tGLScene scene(program_);
   scene.LoadConvertedTexture(21, "odd.JPG", 3);
   EXPECT_TRUE(host_.Messages.empty());
   const TexImage image = ReadTexture(*scene.Texture(21));
@@ -116,7 +118,7 @@ TEST_F(TextureTest, OtherSidesAreScaledUpToPowersOfTwo) {
 
 TEST_F(TextureTest, ConvertedModesReachTheTexture) {
   WriteJpeg(dir_.Folder() + "white.jpg", Quarters(16, 16, kWhite, kWhite, kWhite, kWhite));
-  tGLScene scene(host_, dir_.Folder());
+  tGLScene scene(program_);
   scene.LoadConvertedTexture(13, "white.jpg", 8);
   scene.LoadConvertedTexture(14, "white.jpg", 9);
   EXPECT_EQ(ReadTexture(*scene.Texture(13)).At(8, 7)[3], 255);
@@ -143,7 +145,8 @@ TEST_F(TextureTest, FailuresShowTheirMessageAndLeaveAnEmptyTexture) {
       {"picture.png", -1, ""},
       {"picture.png", 5, ""},
   };
-  tGLScene scene(host_, folder);
+  Program program(host_, folder);
+  tGLScene scene(program);
   scene.ShowProgress(10, "");
   int steps = 0;
   for (const Case& c : cases) {
@@ -162,7 +165,7 @@ TEST_F(TextureTest, FailuresShowTheirMessageAndLeaveAnEmptyTexture) {
 
 TEST_F(TextureTest, SlotsOutsideTheTableAreRefused) {
   WriteJpeg(dir_.Folder() + "a.jpg", Quarters(8, 8, kRed, kRed, kRed, kRed));
-  tGLScene scene(host_, dir_.Folder());
+  tGLScene scene(program_);
   for (const int slot : {-1, 1001, 5000}) {
     host_.Messages.clear();
     scene.LoadTexture(slot, "a.jpg");
@@ -177,7 +180,7 @@ TEST_F(TextureTest, SlotsOutsideTheTableAreRefused) {
 
 TEST_F(TextureTest, LoadingASlotAgainReleasesTheOldTexture) {
   WriteJpeg(dir_.Folder() + "a.jpg", Quarters(8, 8, kRed, kRed, kRed, kRed));
-  auto scene = std::make_unique<tGLScene>(host_, dir_.Folder());
+  auto scene = std::make_unique<tGLScene>(program_);
   scene->LoadTexture(5, "a.jpg");
   const GLuint first = scene->Texture(5)->GLName;
   ASSERT_TRUE(glIsTexture(first));

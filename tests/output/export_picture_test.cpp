@@ -39,9 +39,7 @@ TEST(ExportFileName, AppendsTheFilterExtensionUnlessTheNameHasIt) {
 
 class ExportPictureTest : public ::testing::Test {
  protected:
-  ExportPictureTest() : program(host, dir.Folder()) {
-    program.Log.SetSink([this](const std::string& line) { lines.push_back(line); });
-  }
+  ExportPictureTest() : program(host, dir.Folder()) {}
 
   static Bitmap Frame() {
     Bitmap b(5, 3);
@@ -59,7 +57,7 @@ class ExportPictureTest : public ::testing::Test {
   TempDir dir;
   RecordingHost host;
   Program program;
-  std::vector<std::string> lines;
+  std::vector<std::string>& lines = host.LogLines;
 };
 
 TEST_F(ExportPictureTest, TheFilterChoosesTheKindWhateverTheName) {

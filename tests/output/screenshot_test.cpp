@@ -55,10 +55,7 @@ TEST(NextScreenshotPath, NeedsNoFolder) {
 
 class TakeScreenshotTest : public ::testing::Test {
  protected:
-  TakeScreenshotTest() : program(host, dir.Folder()) {
-    program.Log.SetSink(
-        [this](const std::string& line) { messages.push_back(line.substr(line.find("   ") + 3)); });
-  }
+  TakeScreenshotTest() : program(host, dir.Folder()) {}
 
   static Bitmap Frame() {
     Bitmap b(9, 4);
@@ -69,7 +66,7 @@ class TakeScreenshotTest : public ::testing::Test {
   TempDir dir;
   RecordingHost host;
   Program program;
-  std::vector<std::string> messages;
+  std::vector<std::string>& messages = host.Logged;
 };
 
 TEST_F(TakeScreenshotTest, WritesTheNextNumberedJpeg) {

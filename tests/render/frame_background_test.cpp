@@ -86,7 +86,7 @@ TEST_F(FrameBackgroundTest, BackgroundPictureFillsTheFrameUprightAtAnyAspect) {
 }
 
 TEST_F(FrameBackgroundTest, AMinimizedWindowKeepsAUsableProjection) {
-  frame().ClientHeight = 0;
+  program_.ClientHeight = 0;
   FormResize(frame());
   GLdouble projection[16];
   glGetDoublev(GL_PROJECTION_MATRIX, projection);

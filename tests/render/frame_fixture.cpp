@@ -7,13 +7,6 @@
 
 namespace qe::test {
 
-FrameTest::FrameTest() {
-  program_.Log.SetSink([this](const std::string& line) {
-    const std::size_t gap = line.find("   ");
-    lines_.push_back(gap == std::string::npos ? line : line.substr(gap + 3));
-  });
-}
-
 void FrameTest::SetUp() {
   std::string error;
   ASSERT_TRUE(SeedProgramFolder(BuildFolder(), home_.Folder(), error)) << error;
@@ -33,7 +26,7 @@ void FrameTest::Start(int width, int height, std::uint32_t seed) {
 }
 
 Bitmap FrameTest::Picture() {
-  return ReadFrame(frame().ClientWidth, frame().ClientHeight);
+  return ReadFrame(program_.ClientWidth, program_.ClientHeight);
 }
 
 Rgb FrameTest::At(const Bitmap& picture, int x, int y) {

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/headless_startup.h"
 #include "app/program.h"
 #include "codecs/bitmap.h"
+#include "session/headless_session.h"
 #include "support/test_support.h"
 
 namespace qe::test {
@@ -26,7 +26,6 @@ class FrameTest : public ::testing::Test {
   static constexpr int kWidth = 96;
   static constexpr int kHeight = 64;
 
-  FrameTest();
   void SetUp() override;
 
   // A fresh session of the given size; the scene draws nothing until a test says otherwise.
@@ -39,11 +38,10 @@ class FrameTest : public ::testing::Test {
   Bitmap Picture();
   static Rgb At(const Bitmap& picture, int x, int y);
 
-  // Log messages of this run, without their time stamps.
-  std::vector<std::string> lines_;
-
   TempDir home_;
   RecordingHost host_;
+  // Log messages of this run, without their time stamps.
+  std::vector<std::string>& lines_ = host_.Logged;
   Program program_{host_, home_.Folder()};
   std::unique_ptr<HeadlessSession> session_;
 };

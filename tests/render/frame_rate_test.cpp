@@ -110,8 +110,7 @@ TEST(FrameRate, WarningLines) {
   test::TempDir dir;
   test::RecordingHost host;
   EventLog log(host, dir.Folder() + "log.txt");
-  std::vector<std::string> lines;
-  log.SetSink([&](const std::string& line) { lines.push_back(line); });
+  std::vector<std::string>& lines = host.LogLines;
   log.SetClock([] { return std::time_t{1700000000}; });
   LogLowFrameRateWarning(log);
   const std::string stamp = EventLog::FileStamp(1700000000);

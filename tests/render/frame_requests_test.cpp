@@ -1,5 +1,5 @@
-// The steps around the drawing: the window's hooks, the requests served after drawing in their
-// fixed order, and the frame that is not drawn while a cover is opened.
+// The steps around the drawing: what the frame asks of the window, the requests served after
+// drawing in their fixed order, and the frame that is not drawn while a cover is opened.
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -15,34 +15,23 @@ namespace {
 
 class FrameRequestsTest : public test::FrameTest {
  protected:
-  // Every hook writes its name into calls_.
+  // What the frame asks of the window, the scene drawing and the request servers all write
+  // into one list, in the order they happen.
   void RecordHooks() {
-    FrameHooks& h = frame().Hooks;
-    h.HighQualityStarting = [this] { calls_.push_back("high quality starting"); };
-    h.SwapBuffers = [this] { calls_.push_back("swap"); };
-    h.Invalidate = [this] { calls_.push_back("invalidate"); };
-    h.AutosizeOutputWindow = [this] {
-      calls_.push_back("autosize");
-      // The projection was set before.
-      GLint viewport[4] = {};
-      glGetIntegerv(GL_VIEWPORT, viewport);
-      EXPECT_FALSE(program_.Flags.ProjectionDirty);
-      EXPECT_EQ(viewport[2], 40);
-    };
-    h.ServeTextureReloadRequest = [this] {
+    frame().Requests.ServeTextureReloadRequest = [this] {
       calls_.push_back("main picture");
       EXPECT_FALSE(program_.Flags.AutosizeRequest);
       program_.Flags.TextureReloadRequest = false;
     };
-    h.ServeApplyPending = [this] {
+    frame().Requests.ServeApplyPending = [this] {
       calls_.push_back("edited item");
       EXPECT_FALSE(program_.Flags.TextureReloadRequest);
       program_.Flags.ApplyPending = false;
     };
-    h.FrameEnded = [this] { calls_.push_back("frame ended"); };
     frame().DrawSceneFunction = [this](Renderer&) { calls_.push_back("scene"); };
+    calls_.clear();
   }
-  std::vector<std::string> calls_;
+  std::vector<std::string>& calls_ = host_.FrameCalls;
 };
 
 TEST_F(FrameRequestsTest, RequestsAreServedAfterDrawingInTheirOrder) {
@@ -52,12 +41,14 @@ TEST_F(FrameRequestsTest, RequestsAreServedAfterDrawingInTheirOrder) {
   flags.AutosizeRequest = true;
   flags.TextureReloadRequest = true;
   flags.ApplyPending = true;
-  frame().ClientWidth = 40;  // the new size the projection is set for
+  program_.ClientWidth = 40;  // the new size the projection is set for
 
   PaintFrame(frame());
-  const std::vector<std::string> all = {"scene",      "swap",         "invalidate",
-                                        "invalidate",  // FormResize asks for a repaint
-                                        "autosize",   "main picture", "edited item", "frame ended"};
+  const std::vector<std::string> all = {"scene", "swap", "invalidate",
+                                        // FormResize sets the projection first and
+                                        // asks for a repaint
+                                        "invalidate", "autosize", "main picture", "edited item",
+                                        "frame ended"};
   EXPECT_EQ(calls_, all);
   EXPECT_FALSE(flags.ProjectionDirty);
   EXPECT_FALSE(flags.AutosizeRequest);
@@ -75,7 +66,7 @@ TEST_F(FrameRequestsTest, HeadlessTheWindowSizeRequestIsOnlyCleared) {
   RequestFlags& flags = program_.Flags;
   flags.AutosizeRequest = true;
   flags.ProjectionDirty = true;
-  frame().ClientWidth = 50;
+  program_.ClientWidth = 50;
   PaintFrame(frame());
   EXPECT_FALSE(flags.AutosizeRequest);
   EXPECT_FALSE(flags.ProjectionDirty);

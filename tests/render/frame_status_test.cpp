@@ -17,7 +17,7 @@ class FrameStatusTest : public test::FrameTest {
  protected:
   void SetUp() override {
     test::FrameTest::SetUp();
-    frame().Hooks.ShowLowFrameRateWindow = [this] { ++warningWindows_; };
+    host_.FrameCalls.clear();
     lines_.clear();
     host_.Titles.clear();
   }
@@ -34,7 +34,10 @@ class FrameStatusTest : public test::FrameTest {
       n += std::equal(kWarning.begin(), kWarning.end(), lines_.begin() + i);
     return n;
   }
-  int warningWindows_ = 0;
+  int WarningWindows() const {
+    return static_cast<int>(
+        std::count(host_.FrameCalls.begin(), host_.FrameCalls.end(), "low frame rate window"));
+  }
 };
 
 TEST_F(FrameStatusTest, TitleShowsTheRateOfEachSecond) {
@@ -47,18 +50,18 @@ TEST_F(FrameStatusTest, TitleShowsTheRateOfEachSecond) {
   Frames(1, 25);
   EXPECT_EQ(host_.Titles.back(), "Quirelle(1.0 b18) :: OpenGL  // 96x64 //  FPS : 40");
   EXPECT_EQ(WarningsLogged(), 0);
-  EXPECT_EQ(warningWindows_, 0);
+  EXPECT_EQ(WarningWindows(), 0);
 }
 
 TEST_F(FrameStatusTest, SlowDrawingWarnsOncePerRun) {
   Frames(1, 2000);  // half a frame per second; the rate before counts as 0
   EXPECT_EQ(WarningsLogged(), 1);
-  EXPECT_EQ(warningWindows_, 1);
+  EXPECT_EQ(WarningWindows(), 1);
   EXPECT_TRUE(program_.LowFpsWarned);
   EXPECT_EQ(host_.Titles.back(), "Quirelle(1.0 b18) :: OpenGL  // 96x64 //  FPS : 0");
   Frames(3, 2000);
   EXPECT_EQ(WarningsLogged(), 1);
-  EXPECT_EQ(warningWindows_, 1);
+  EXPECT_EQ(WarningWindows(), 1);
 }
 
 TEST_F(FrameStatusTest, HighQualityKeepsItsTitleAndNeverWarns) {

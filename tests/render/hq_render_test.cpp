@@ -67,10 +67,8 @@ TEST_F(HighQualityTest, EdgesGetColoursANormalFrameLacks) {
 }
 
 TEST_F(HighQualityTest, ReportsLayersProgressAndCompletion) {
-  std::vector<int> progress;
-  frame().Hooks.HighQualityProgress = [&](int percent) { progress.push_back(percent); };
-  int starting = 0;
-  frame().Hooks.HighQualityStarting = [&] { ++starting; };
+  const std::vector<int>& progress = host_.HighQualityPercents;
+  host_.FrameCalls.clear();
   program_.Tool = ToolMode::Move;
   frame().Pass.PickPass = true;
   host_.Titles.clear();
@@ -107,7 +105,8 @@ TEST_F(HighQualityTest, ReportsLayersProgressAndCompletion) {
   EXPECT_TRUE(program_.Cover.HighQualityDone);
   EXPECT_EQ(program_.Tool, ToolMode::Camera);
   EXPECT_FALSE(frame().Pass.PickPass);
-  EXPECT_EQ(starting, 1);
+  EXPECT_EQ(std::count(host_.FrameCalls.begin(), host_.FrameCalls.end(), "high quality starting"),
+            1);
 }
 
 TEST_F(HighQualityTest, PassCountComesFromQuality) {

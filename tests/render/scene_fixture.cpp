@@ -9,8 +9,8 @@
 
 #include "codecs/picture_file.h"
 #include "document/cover_defaults.h"
-#include "output/readback.h"
 #include "render/draw_scene.h"
+#include "render/readback.h"
 
 namespace qe::test {
 
@@ -35,7 +35,7 @@ void SceneTest::SetUp() {
   for (const char* name : kResources) {
     std::filesystem::copy_file(BuildFolder() + name, dir_.Path() / name);
   }
-  LoadStartupResources(program_, scene_, selectBuffer_);
+  LoadStartupResources(renderer_, selectBuffer_);
   ASSERT_TRUE(host_.Messages.empty()) << host_.Messages.front();
 }
 

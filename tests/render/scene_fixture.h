@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "app/program.h"
-#include "app/startup_resources.h"
 #include "codecs/bitmap.h"
 #include "engine/egl_context.h"
 #include "engine/scene.h"
 #include "render/renderer.h"
+#include "session/startup_resources.h"
 #include "support/gl_feedback.h"
 #include "support/test_support.h"
 
@@ -76,7 +76,7 @@ class SceneTest : public ::testing::Test {
   TempDir dir_;
   RecordingHost host_;
   Program program_{host_, dir_.Folder()};
-  tGLScene scene_{host_, dir_.Folder()};
+  tGLScene scene_{program_};
   Renderer renderer_{program_, scene_};
   std::array<std::uint32_t, kSelectBufferWords> selectBuffer_{};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/show_status.h"
+
 namespace qe {
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/host.h"
+#include "app/null_host.h"
 
 namespace qe::test {
 
-class RecordingHost : public Host {
+class RecordingHost : public NullHost {
  public:
   void MessageBox(const std::string& text) override { Messages.push_back(text); }
   void RequestQuit() override { ++QuitRequests; }
@@ -27,6 +27,30 @@ class RecordingHost : public Host {
   void StepProgress(int n) override { ProgressSteps += n; }
   void HideProgress() override { ProgressShown = false; }
 
+  void SwapBuffers() override { FrameCalls.push_back("swap"); }
+  void Invalidate() override { FrameCalls.push_back("invalidate"); }
+  void AutosizeOutputWindow() override { FrameCalls.push_back("autosize"); }
+  void FrameEnded() override { FrameCalls.push_back("frame ended"); }
+  void ShowLowFrameRateWindow() override { FrameCalls.push_back("low frame rate window"); }
+  void HighQualityStarting() override { FrameCalls.push_back("high quality starting"); }
+  void HighQualityProgress(int percent) override { HighQualityPercents.push_back(percent); }
+
+  void LogLine(const std::string& line) override {
+    LogLines.push_back(line);
+    const std::size_t gap = line.find("   ");
+    Logged.push_back(gap == std::string::npos ? line : line.substr(gap + 3));
+  }
+  void CoverToControls() override { Calls.push_back("controls"); }
+  void ItemListRefreshed() override { Calls.push_back("list"); }
+  void ItemAdded(int n) override { Calls.push_back("added " + std::to_string(n)); }
+  void ItemRenamed(int i) override { Calls.push_back("renamed " + std::to_string(i)); }
+  void HideEditItemWindow() override { Calls.push_back("hide edit"); }
+  void RotationStopped() override { Calls.push_back("rotation off"); }
+  void ZoomTrackBarsChanged(int position) override {
+    Calls.push_back("zoom " + std::to_string(position));
+  }
+  void WindowGeometryChanged() override { Calls.push_back("window"); }
+
   std::vector<std::string> Messages;
   std::vector<std::string> Titles;
   int QuitRequests = 0;
@@ -36,6 +60,13 @@ class RecordingHost : public Host {
   std::string ProgressPicture;
   bool ProgressShown = false;
   int ProgressSteps = 0;
+  // The Log tab's lines as shown, and their messages without the time.
+  std::vector<std::string> LogLines;
+  std::vector<std::string> Logged;
+  // What the tool windows were told about the document, and what the frame asked of the window.
+  std::vector<std::string> Calls;
+  std::vector<std::string> FrameCalls;
+  std::vector<int> HighQualityPercents;
 };
 
 // A fresh folder under the system temp folder, removed with everything in it at the end.

@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "app/program_folder.h"
-#include "app/startup_resources.h"
 #include "codecs/jpeg.h"
 #include "document/new_cover.h"
 #include "document/open_book.h"
@@ -12,6 +11,8 @@
 #include "document/short_string.h"
 #include "engine/texture_conversion.h"
 #include "prep_fixture.h"
+#include "render/renderer.h"
+#include "session/startup_resources.h"
 #include "textures/cover_textures.h"
 
 namespace qe {
@@ -24,7 +25,8 @@ class CoverTexturesTest : public test::PrepFixture {
     test::PrepFixture::SetUp();
     std::string error;
     ASSERT_TRUE(SeedProgramFolder(test::BuildFolder(), program.AppPath, error)) << error;
-    LoadStartupResources(program, scene, selectBuffer);
+    Renderer renderer(program, scene);
+    LoadStartupResources(renderer, selectBuffer);
     ASSERT_TRUE(host.Messages.empty());
     coverSlot = scene.Models[0].Materials.at(0).TextureSlot;
     rootSlot = scene.Models[0].Materials.at(2).TextureSlot;

@@ -60,10 +60,6 @@ class PrepFixture : public ::testing::Test {
     context = HeadlessContext::Create(64, 64, error);
     ASSERT_NE(context, nullptr) << error;
     std::filesystem::create_directory(dir.Path() / "books");
-    program.Log.SetSink([this](const std::string& line) {
-      const std::size_t at = line.find("   ");
-      log.push_back(at == std::string::npos ? line : line.substr(at + 3));
-    });
     ResetCoverDefaults(program);
     log.clear();
   }
@@ -110,8 +106,8 @@ class PrepFixture : public ::testing::Test {
   TempDir dir;
   RecordingHost host;
   Program program{host, dir.Folder()};
-  tGLScene scene{host, dir.Folder()};
-  std::vector<std::string> log;
+  tGLScene scene{program};
+  std::vector<std::string>& log = host.Logged;
 };
 
 }  // namespace qe::test

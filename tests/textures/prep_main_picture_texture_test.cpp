@@ -3,10 +3,11 @@
 #include <array>
 
 #include "app/program_folder.h"
-#include "app/startup_resources.h"
 #include "codecs/jpeg.h"
 #include "engine/texture_conversion.h"
 #include "prep_fixture.h"
+#include "render/renderer.h"
+#include "session/startup_resources.h"
 #include "textures/main_picture_texture.h"
 
 namespace qe {
@@ -19,7 +20,8 @@ class MainPictureTextureTest : public test::PrepFixture {
     test::PrepFixture::SetUp();
     std::string error;
     ASSERT_TRUE(SeedProgramFolder(test::BuildFolder(), program.AppPath, error)) << error;
-    LoadStartupResources(program, scene, selectBuffer);
+    Renderer renderer(program, scene);
+    LoadStartupResources(renderer, selectBuffer);
     ASSERT_TRUE(host.Messages.empty());
   }
 

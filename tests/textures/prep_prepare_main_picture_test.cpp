@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/show_status.h"
 #include "codecs/jpeg.h"
 #include "prep_fixture.h"
 #include "textures/prepare_main_picture.h"
@@ -34,12 +35,10 @@ TEST_F(PrepareMainPictureTest, PictureBecomesATextureSizedFileAndItsTexture) {
     program.MainPictures[2] = test::Gradient(c.width, c.height);
     program.Flags.TextureSlot = 3;
     program.Flags.TextureReloadRequest = true;
-    std::vector<std::string> titles;
-    PreparationHooks hooks;
-    hooks.ShowStatus = [&](const std::string& text) { titles.push_back(text); };
+    host.Titles.clear();
     const std::size_t mark = log.size();
 
-    PrepareMainPicture(program, scene, hooks);
+    PrepareMainPicture(program, scene);
 
     const std::string file = File(3);
     std::vector<std::string> expected = {"Loading/Converting/Resizing texture...",
@@ -50,7 +49,8 @@ TEST_F(PrepareMainPictureTest, PictureBecomesATextureSizedFileAndItsTexture) {
       expected.push_back("Saving to " + file);
     }
     EXPECT_EQ(LogSince(mark), expected);
-    EXPECT_EQ(titles, std::vector<std::string>{"Loading/Converting/Resizing texture..."});
+    EXPECT_EQ(host.Titles, std::vector<std::string>{
+                               StatusTitle(1024, 768, "Loading/Converting/Resizing texture...")});
     const Bitmap saved = ReadJpeg(file);
     EXPECT_EQ(saved.Width, c.fileWidth);
     EXPECT_EQ(saved.Height, c.fileHeight);

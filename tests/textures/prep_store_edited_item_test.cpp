@@ -3,8 +3,8 @@
 #include <array>
 #include <filesystem>
 
+#include "app/show_status.h"
 #include "codecs/jpeg.h"
-#include "document/cover_observer.h"
 #include "document/short_string.h"
 #include "prep_fixture.h"
 #include "textures/store_edited_item.h"
@@ -12,18 +12,11 @@
 namespace qe {
 namespace {
 
-class RenameRecorder : public CoverObserver {
- public:
-  void ItemRenamed(int i) override { renamed.push_back(i); }
-  std::vector<int> renamed;
-};
-
 class StoreEditedItemTest : public test::PrepFixture {
  protected:
   void SetUp() override {
     test::PrepFixture::SetUp();
     program.Cover.ItemCount = 3;
-    program.Observer = &observer;
     FillWindow();
   }
 
@@ -50,8 +43,6 @@ class StoreEditedItemTest : public test::PrepFixture {
   }
 
   tCoverItem& Item() { return program.Cover.Items[1]; }
-
-  RenameRecorder observer;
 };
 
 TEST_F(StoreEditedItemTest, WritesEveryFieldOfTheWindowIntoTheItem) {
@@ -78,7 +69,7 @@ TEST_F(StoreEditedItemTest, WritesEveryFieldOfTheWindowIntoTheItem) {
   EXPECT_EQ(item.FontStyle, fsBold | fsItalic);
   EXPECT_EQ(item.FontSize, 14);
 
-  EXPECT_EQ(observer.renamed, std::vector<int>{1});
+  EXPECT_EQ(host.Calls, std::vector<std::string>{"renamed 1"});
   EXPECT_FALSE(program.Flags.ApplyPending);
   // Without a new picture nothing is written and no texture loaded.
   EXPECT_FALSE(std::filesystem::exists(ItemPictureFile(Folder(), 1)));
@@ -135,9 +126,7 @@ TEST_F(StoreEditedItemTest, NewPictureIsSavedResizedAndLoaded) {
   program.Flags.PictureChanged = true;
   program.EditItem.Picture = test::Gradient(100, 30);
   std::uint32_t restartedAt = 0;
-  std::vector<std::string> titles;
   PreparationHooks hooks;
-  hooks.ShowStatus = [&](const std::string& text) { titles.push_back(text); };
   hooks.RestartFramePeriod = [&](std::uint32_t tick) { restartedAt = tick; };
   host.Now = 777;
 
@@ -149,7 +138,8 @@ TEST_F(StoreEditedItemTest, NewPictureIsSavedResizedAndLoaded) {
                                            "Creating DIR: " + folder, "Saving texture to " + file,
                                            "Simple resizing " + file + " to 128x32",
                                            "Saving to " + file, "Load texture: " + file}));
-  EXPECT_EQ(titles, std::vector<std::string>{"Loading/Converting/Resizing texture..."});
+  EXPECT_EQ(host.Titles, std::vector<std::string>{
+                             StatusTitle(1024, 768, "Loading/Converting/Resizing texture...")});
   const Bitmap saved = ReadJpeg(file);
   EXPECT_EQ(saved.Width, 128);
   EXPECT_EQ(saved.Height, 32);

@@ -1,4 +1,4 @@
-#include "app/startup_resources.h"
+#include "session/startup_resources.h"
 
 #include <GL/gl.h>
 
@@ -7,6 +7,7 @@
 #include "engine/display_list.h"
 #include "engine/scene.h"
 #include "engine/texture_conversion.h"
+#include "render/renderer.h"
 
 namespace qe {
 
@@ -81,15 +82,12 @@ void SetStartLightAndMaterial() {
   glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 128);
 }
 
-void Run(const std::function<void()>& hook) {
-  if (hook) hook();
-}
-
 }  // namespace
 
-void LoadStartupResources(Program& program, tGLScene& scene,
-                          std::span<std::uint32_t, kSelectBufferWords> selectBuffer,
-                          const StartupHooks& hooks) {
+void LoadStartupResources(Renderer& renderer,
+                          std::span<std::uint32_t, kSelectBufferWords> selectBuffer) {
+  Program& program = renderer.program;
+  tGLScene& scene = renderer.scene;
   program.LogEvent("Processing textures and models...");
   scene.ShowProgress(10, "");
   // The scene was made before any context existed; its own start state goes in first.
@@ -99,12 +97,12 @@ void LoadStartupResources(Program& program, tGLScene& scene,
   LoadDefaultModels(program, scene);
   glClearStencil(0);
   glStencilMask(1);
-  Run(hooks.ResetRandomRotation);
+  renderer.Rotation = RandomRotation::Start(renderer.Random);
   SetStartLightAndMaterial();
   glSelectBuffer(kSelectBufferWords, selectBuffer.data());
   ResetCoverDefaults(program);
   program.LowFpsWarned = false;
-  Run(hooks.ResetFrameRate);
+  renderer.FrameRate.PreviousFrameRate = 0;
   program.LogEvent("Loading was completed.");
   scene.HideProgress();
 }

@@ -1,4 +1,4 @@
-#include "engine/loading_progress.h"
+#include "app/loading_progress.h"
 
 #include "app/host.h"
 

@@ -1,4 +1,4 @@
-#include "output/readback.h"
+#include "render/readback.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/startup_resources.h"
+#include "session/startup_resources.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,10 @@
 #include "app/program_folder.h"
 #include "codecs/jpeg.h"
 #include "engine/display_list.h"
+#include "engine/gl_test_support.h"
+#include "engine/kgl_fixture.h"
 #include "engine/scene.h"
-#include "gl_test_support.h"
-#include "kgl_fixture.h"
+#include "render/renderer.h"
 #include "support/test_support.h"
 
 namespace qe {
@@ -50,27 +51,22 @@ class StartupResourcesTest : public test::GLTest {
   void SetUp() override {
     test::GLTest::SetUp();
     WriteResources(dir_.Folder());
-    program_.Log.SetSink(
-        [this](const std::string& line) { lines_.push_back(line.substr(line.find("   ") + 3)); });
   }
-  void Run() {
-    StartupHooks hooks;
-    hooks.ResetRandomRotation = [this] { hooks_.push_back("rotation"); };
-    hooks.ResetFrameRate = [this] { hooks_.push_back("frame rate"); };
-    LoadStartupResources(program_, scene_, selectBuffer_, hooks);
-  }
+  void Run() { LoadStartupResources(renderer_, selectBuffer_); }
 
   test::TempDir dir_;
   test::RecordingHost host_;
   Program program_{host_, dir_.Folder()};
-  tGLScene scene_{host_, dir_.Folder()};
+  tGLScene scene_{program_};
+  Renderer renderer_{program_, scene_};
   std::array<std::uint32_t, kSelectBufferWords> selectBuffer_{};
-  std::vector<std::string> lines_;
-  std::vector<std::string> hooks_;
+  std::vector<std::string>& lines_ = host_.Logged;
 };
 
 TEST_F(StartupResourcesTest, FillsTheDocumentedSlotsAndLogsEachStep) {
   program_.LowFpsWarned = true;
+  renderer_.FrameRate.PreviousFrameRate = 12;
+  renderer_.Rotation.T = 0.7f;
   Run();
   EXPECT_TRUE(host_.Messages.empty());
   EXPECT_EQ(lines_, (std::vector<std::string>{
@@ -79,7 +75,8 @@ TEST_F(StartupResourcesTest, FillsTheDocumentedSlotsAndLogsEachStep) {
                         "Loading pointer.jpg", "Loading book_0.jpg", "Loading book.kgl",
                         "Loading book.kgl completed.", "Loading ci.kgl", "Loading ci2.kgl",
                         "..New Book..", "Setting default parameters", "Loading was completed."}));
-  EXPECT_EQ(hooks_, (std::vector<std::string>{"rotation", "frame rate"}));
+  EXPECT_EQ(renderer_.Rotation.T, 0);  // the random rotation starts afresh
+  EXPECT_EQ(renderer_.FrameRate.PreviousFrameRate, 0);
   EXPECT_FALSE(program_.LowFpsWarned);
   EXPECT_EQ(program_.Cover.QualityPasses, 8);  // the cover defaults are in
   EXPECT_EQ(host_.ProgressMax, 10);
@@ -196,9 +193,10 @@ TEST_F(ShippedResourcesTest, LoadIntoTheirSlotsWithoutAMessage) {
   }
   test::RecordingHost host;
   Program program(host, dir.Folder());
-  tGLScene scene(host, dir.Folder());
+  tGLScene scene(program);
+  Renderer renderer(program, scene);
   std::array<std::uint32_t, kSelectBufferWords> selectBuffer{};
-  LoadStartupResources(program, scene, selectBuffer);
+  LoadStartupResources(renderer, selectBuffer);
   EXPECT_TRUE(host.Messages.empty()) << host.Messages.front();
 
   for (const int slot : {1, 12, 13, 14, 15, 16, 18, 501, 502, 503}) {

@@ -1,4 +1,4 @@
-#include "textures/nearest_resize.h"
+#include "engine/nearest_resize.h"
 
 #include <gtest/gtest.h>
 

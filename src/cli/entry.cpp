@@ -1,0 +1,99 @@
+#include "cli/entry.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "app/program_folder.h"
+
+namespace qe {
+
+namespace {
+
+void PrintUsage(std::ostream& out) {
+  out << "Usage: quirelle [--home DIR] COMMAND [ARGS...]\n"
+         "       quirelle --help | --version\n\n"
+         "Options:\n"
+         "  --home DIR   use DIR as the program folder (also QUIRELLE_HOME)\n"
+         "  --help       show this text\n"
+         "  --version    show the version\n\n"
+         "Commands:\n";
+  for (const Command& command : Commands()) {
+    std::string line = std::string("  ") + command.Name + " " + command.Usage;
+    out << line << "\n      " << command.Summary << "\n";
+  }
+}
+
+int UsageError(const std::string& message) {
+  std::cerr << "quirelle: " << message << "\n\n";
+  PrintUsage(std::cerr);
+  return kExitUsage;
+}
+
+}  // namespace
+
+EntryRequest ReadEntry(int argc, char** argv) {
+  EntryRequest request;
+  if (const char* env = std::getenv("QUIRELLE_HOME"); env != nullptr && *env != '\0')
+    request.Home = env;
+
+  int i = 1;
+  for (; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      PrintUsage(std::cout);
+      request.Done = kExitOk;
+      return request;
+    }
+    if (arg == "--version") {
+      std::cout << "Quirelle " QUIRELLE_VERSION "\n";
+      request.Done = kExitOk;
+      return request;
+    }
+    if (arg == "--home") {
+      if (i + 1 >= argc) {
+        request.Done = UsageError("--home needs a folder");
+        return request;
+      }
+      request.Home = argv[++i];
+      continue;
+    }
+    if (arg.rfind("--home=", 0) == 0) {
+      request.Home = arg.substr(7);
+      continue;
+    }
+    if (!arg.empty() && arg[0] == '-') {
+      request.Done = UsageError("unknown option " + arg);
+      return request;
+    }
+    break;
+  }
+  if (i >= argc) return request;
+
+  const std::string name = argv[i];
+  for (const Command& c : Commands()) {
+    if (name == c.Name) request.Run = &c;
+  }
+  if (request.Run == nullptr) {
+    request.Done = UsageError("unknown command " + name);
+    return request;
+  }
+  request.Arguments.assign(argv + i + 1, argv + argc);
+  return request;
+}
+
+int RunCommand(const EntryRequest& request, const std::string& executablePath) {
+  const ProgramFolderChoice folder =
+      ResolveProgramFolder(ExecutableFolder(executablePath), request.Home);
+  if (!folder.Error.empty()) {
+    std::cerr << "quirelle: " << folder.Error << "\n";
+    return kExitFailed;
+  }
+  CliContext context{executablePath, folder.Path};
+  return request.Run->Run(context, request.Arguments);
+}
+
+int NoDesktop() {
+  return UsageError("the desktop application is not available in this build; give a command");
+}
+
+}  // namespace qe

@@ -1,0 +1,30 @@
+#pragma once
+// What the command line asks for before any work starts: the program folder, and either a
+// command or the desktop application with an optional cover.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+
+namespace qe {
+
+struct EntryRequest {
+  // Set when the entry has answered already (--help, --version, a wrong option): the exit status.
+  std::optional<int> Done;
+  std::optional<std::string> Home;     // --home DIR or QUIRELLE_HOME
+  const Command* Run = nullptr;        // null: the desktop application
+  std::vector<std::string> Arguments;  // after the command; for the desktop, the cover
+};
+
+// Reads the options before the command. Help, version and errors are printed here.
+EntryRequest ReadEntry(int argc, char** argv);
+
+// Resolves the program folder and runs the command. Returns the exit status.
+int RunCommand(const EntryRequest& request, const std::string& executablePath);
+
+// The refusal when no desktop application is built in: usage on stderr, status 2.
+int NoDesktop();
+
+}  // namespace qe

@@ -1,0 +1,10 @@
+// quirelle: with a command it works headless; without one it is the desktop application.
+
+#include "cli/entry.h"
+
+int main(int argc, char** argv) {
+  const qe::EntryRequest request = qe::ReadEntry(argc, argv);
+  if (request.Done) return *request.Done;
+  if (request.Run != nullptr) return qe::RunCommand(request, argv[0]);
+  return qe::NoDesktop();
+}

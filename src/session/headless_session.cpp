@@ -1,0 +1,19 @@
+#include "session/headless_session.h"
+
+#include "app/program.h"
+
+namespace qe {
+
+std::unique_ptr<HeadlessSession> HeadlessSession::Start(Program& program,
+                                                        const HeadlessOptions& options,
+                                                        std::string& error) {
+  std::unique_ptr<HeadlessSession> headless(new HeadlessSession());
+  headless->session_ = std::make_unique<Session>(program);
+  headless->session_->BeginStartup();
+  headless->context_ = HeadlessContext::Create(options.Width, options.Height, error);
+  if (!headless->context_) return nullptr;
+  headless->session_->FinishStartup({options.Width, options.Height}, options.Seed);
+  return headless;
+}
+
+}  // namespace qe

@@ -1,0 +1,57 @@
+#pragma once
+// A running program on whatever GL context its front end made: the scene, the frame and the
+// selection buffer, and the start-up that fills them. The desktop window makes its context
+// between BeginStartup and FinishStartup (the pixel format needs the configuration); headless
+// runs make an off-screen one there.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "engine/scene.h"
+#include "render/renderer.h"
+#include "render/rng.h"
+#include "session/startup_resources.h"
+#include "textures/cover_textures.h"
+
+namespace qe {
+
+struct Program;
+
+struct SessionSize {
+  int Width = 1024;  // the client area
+  int Height = 768;
+};
+
+class Session {
+ public:
+  // The scene exists before any context, as in the desktop program; nothing here needs GL. The
+  // session does the picture work of New and Open (Program::Pictures) and serves the frame's
+  // texture requests while it lives.
+  explicit Session(Program& program);
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // Creates the log file, writes the first start-up lines and reads quirelle.cfg into the
+  // program's configuration.
+  void BeginStartup();
+  // Needs the front end's GL context current: the clear colour, the default pictures and
+  // models, the frame bookkeeping and the projection for the client size. The random source
+  // takes seed first, so the rotation's control points repeat.
+  void FinishStartup(SessionSize client, std::uint32_t seed = UniformRandom::kDefaultSeed);
+
+  Program& program() { return program_; }
+  tGLScene& Scene() { return scene_; }
+  Renderer& Frame() { return renderer_; }
+  std::span<std::uint32_t, kSelectBufferWords> SelectBuffer() { return selectBuffer_; }
+
+ private:
+  Program& program_;
+  tGLScene scene_;
+  Renderer renderer_;
+  CoverTextures textures_;
+  std::array<std::uint32_t, kSelectBufferWords> selectBuffer_{};
+};
+
+}  // namespace qe
