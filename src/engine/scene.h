@@ -9,14 +9,12 @@
 #include "engine/light.h"
 #include "engine/loading_progress.h"
 #include "engine/model.h"
+#include "engine/slot_plan.h"
 #include "engine/texture.h"
 
 namespace qe {
 
 class Host;
-
-inline constexpr int kModelSlotCount = 101;     // slots 0..100
-inline constexpr int kTextureSlotCount = 1001;  // slots 0..1000
 
 class tGLScene {
  public:
