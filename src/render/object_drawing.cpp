@@ -67,7 +67,9 @@ void DrawItem(Renderer& renderer, int i) {
   glColor4f(1, 1, 1, 1);
   const bool frontOrBack = IsFrontOrBack(item.Face);
   if (IsFace(item.Face)) {
-    if (item.Method >= int(TexturingMethod::BumpMapping)) {
+    // Embossed only with the methods whose relief maps the loader made; any other value, even
+    // one past the method list, is a plain picture.
+    if (MethodUsesRelief(item.Method)) {
       glRotatef(180, 0, 1, 0);
       const float w = frontOrBack ? 2 * item.Width : -2 * item.Width;
       scene.DrawEmbossedQuad(ItemSlot(i), ItemReliefSlot(i), 0, 0, w, 2 * item.Height, 0,

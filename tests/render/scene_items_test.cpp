@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include "render/draw_scene.h"
 #include "scene_fixture.h"
@@ -249,6 +251,41 @@ TEST_F(SceneItemsTest, AnItemAfterABumpItemIsDrawnUnlit) {
     const int expected = bump ? 255 : 128;
     const Rgb got = At(frame, 1 * kBoxItemScale, 0, kBoxItemZ);
     EXPECT_TRUE(Near(got, Rgb{expected, expected, expected}, 3)) << ToString(got);
+  }
+}
+
+// Only the two bump methods get relief maps from the loader, so only they are embossed. Any other
+// value a cover file may hold draws as "Normal texturing" does, even over relief maps left from
+// an earlier bump method, and the item after it stays lit.
+TEST_F(SceneItemsTest, MethodsOutsideTheListDrawLikeNormalTexturing) {
+  renderer_.Settings.Light = true;
+  const Rgb under{200, 100, 50};
+  const Rgb picture{40, 160, 220};
+  UseBox(under);
+  tCoverItem& item = AddItem(Face::Front, 1, 0, 0.5f, 0.5f, picture);
+  SetSolidTexture(ItemSlot(0), picture, 128);
+  SetSolidTexture(ItemReliefSlot(0), kGrey);
+  SetSolidTexture(ItemInvertedReliefSlot(0), kGrey);
+  AddItem(Face::Front, -1, 0, 0.5f, 0.5f, kGreen);
+
+  item.Method = int(TexturingMethod::Normal);
+  const Bitmap normal = Render();
+  Keep(normal, "item_method_normal");
+  ASSERT_FALSE(Near(At(normal, -1 * kBoxItemScale, 0, kBoxItemZ), under, 10))
+      << "the item shows over the box";
+
+  for (const int method : {7, 8, 1000, std::numeric_limits<int>::max(), -1}) {
+    SCOPED_TRACE(testing::Message() << "Method " << method);
+    item.Method = method;
+    const Bitmap frame = Render();
+    Keep(frame, "item_method_" + std::to_string(method));
+    for (const double x : {-1.0, 1.0}) {
+      const Rgb got = At(frame, x * kBoxItemScale, 0, kBoxItemZ);
+      const Rgb expected = At(normal, x * kBoxItemScale, 0, kBoxItemZ);
+      EXPECT_TRUE(Near(got, expected, 0))
+          << "x " << x << ": " << ToString(got) << " expected " << ToString(expected);
+    }
+    EXPECT_TRUE(frame.Pixels == normal.Pixels);
   }
 }
 
