@@ -23,6 +23,7 @@
 #include "document/cover_defaults.h"
 #include "document/cover_view.h"
 #include "engine/scene.h"
+#include "engine/slot_plan.h"
 #include "session/headless_session.h"
 
 namespace qe::bench {
@@ -99,7 +100,7 @@ class BenchScene {
       const std::string file = ItemPictureFile(book, i);
       WriteJpeg(file, picture);
       const int modes[] = {0, 3, 5, 6, 7};
-      session_->Scene().LoadConvertedTexture(50 + i, file, modes[item.Method]);
+      session_->Scene().LoadConvertedTexture(ItemSlot(i), file, modes[item.Method]);
     }
   }
 

@@ -1,6 +1,7 @@
 #include "document/cover_defaults.h"
 
 #include "app/program.h"
+#include "document/cover_codes.h"
 #include "document/short_string.h"
 
 namespace qe {
@@ -9,7 +10,7 @@ void ResetCoverDefaults(Program& program) {
   program.LogEvent("..New Book..");
   program.LogEvent("Setting default parameters");
   tCover& c = program.Cover;
-  c.ObjectKind = 1;
+  c.ObjectKind = int(ObjectKind::Book);
   SetShortString(c.BookName, "unnamed");
   c.ItemCount = 0;
   c.DrawBackground = 0;
@@ -34,16 +35,16 @@ void ResetCoverDefaults(Program& program) {
 
 void SetItemDefaults(tCoverItem& item) {
   SetShortString(item.ItemName, "unnamed item");
-  item.ItemKind = 0;
-  item.Face = 0;
+  item.ItemKind = int(ItemKind::Image);
+  item.Face = int(Face::Front);
   SetShortString(item.PicturePath, "");
   item.PosX = 0;
   item.PosY = 0;
   item.Width = 1.0f;
   item.Height = 1.0f;
   item.Angle = 0;
-  item.Method = 0;
-  item.AlphaMode = 0;
+  item.Method = int(TexturingMethod::Normal);
+  item.AlphaMode = int(AlphaMode::Normal);
   SetShortString(item.FontName, "Arial");
   item.FontSize = 26;
   item.FontStyle = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/kgl_format.h"
+#include "engine/slot_plan.h"
 
 namespace qe {
 
@@ -26,8 +27,9 @@ class tModel {
   std::int32_t VertexCount = 0;
   std::int32_t TexCoordCount = 0;
   std::int32_t MaterialCount = 0;
-  std::int32_t MaterialSlot = 500;  // last texture slot given to a material picture
-  std::int32_t DisplayList = -1;    // -1 when none
+  // The last texture slot given to a material picture.
+  std::int32_t MaterialSlot = kFirstMaterialSlot - 1;
+  std::int32_t DisplayList = -1;  // -1 when none
   std::string FileName;
   std::vector<TModelVertex> Vertices;
   std::vector<TModelFace> Faces;

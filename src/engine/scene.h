@@ -8,14 +8,12 @@
 
 #include "engine/light.h"
 #include "engine/model.h"
+#include "engine/slot_plan.h"
 #include "engine/texture.h"
 
 namespace qe {
 
 struct Program;
-
-inline constexpr int kModelSlotCount = 101;     // slots 0..100
-inline constexpr int kTextureSlotCount = 1001;  // slots 0..1000
 
 class tGLScene {
  public:

@@ -6,6 +6,7 @@
 
 #include "app/program.h"
 #include "engine/scene.h"
+#include "engine/slot_plan.h"
 #include "render/renderer.h"
 
 namespace qe {
@@ -18,7 +19,7 @@ void DrawBackgroundPicture(Renderer& renderer) {
   // Opaque whatever colour the GL holds: in the first frame after start-up that is still the
   // half-transparent start colour, which would let the background colour through.
   glColor4f(1, 1, 1, 1);
-  scene.BindTexture(12);
+  scene.BindTexture(kBackgroundSlot);
   const float aspect = static_cast<float>(std::max(renderer.program.ClientWidth, 0)) /
                        static_cast<float>(std::max(renderer.program.ClientHeight, 1));
   scene.DrawQuad(0, 0, 7 * aspect, 7, -10);

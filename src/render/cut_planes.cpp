@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include "document/cover_codes.h"
 #include "render/renderer.h"
 
 namespace qe {
@@ -15,19 +16,20 @@ constexpr CutRectangle kBoxLeftRight{2.5, 2.5, 0.5, 0.5};
 constexpr CutRectangle kBoxTopBottom{2, 2, 0.5, 0.5};
 
 // Indexed by face: Front, Left, Top, Right, Back, Bottom.
-constexpr CutRectangle kBox[6] = {kBoxFrontBack, kBoxLeftRight, kBoxTopBottom,
-                                  kBoxLeftRight, kBoxFrontBack, kBoxTopBottom};
+constexpr CutRectangle kBox[kFaceCount] = {kBoxFrontBack, kBoxLeftRight, kBoxTopBottom,
+                                           kBoxLeftRight, kBoxFrontBack, kBoxTopBottom};
 // The book's top, right (fore-edge) and bottom keep no area: items there are cut away. The back
 // board is the front board seen from behind, so its rectangle is the front's mirrored in x.
-constexpr CutRectangle kBook[6] = {{2, 1.9, 2.5, 2.5}, {2.43, 2.43, 0.2, 0.2}, {2, 2, 0, 0},
-                                   {2.5, 2.5, 0, 0},   {1.9, 2, 2.5, 2.5},     {2, 2, 0, 0}};
+constexpr CutRectangle kBook[kFaceCount] = {{2, 1.9, 2.5, 2.5}, {2.43, 2.43, 0.2, 0.2},
+                                            {2, 2, 0, 0},       {2.5, 2.5, 0, 0},
+                                            {1.9, 2, 2.5, 2.5}, {2, 2, 0, 0}};
 
 }  // namespace
 
 std::optional<CutRectangle> CutRectangleFor(int objectKind, int face) {
-  if (face < 0 || face > 5) return std::nullopt;
-  if (objectKind == 0) return kBox[face];
-  if (objectKind == 1) return kBook[face];
+  if (!IsFace(face)) return std::nullopt;
+  if (objectKind == int(ObjectKind::Box)) return kBox[face];
+  if (objectKind == int(ObjectKind::Book)) return kBook[face];
   return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/program.h"
 #include "engine/scene.h"
+#include "engine/slot_plan.h"
 #include "render/object_drawing.h"
 #include "render/renderer.h"
 #include "render/table_layer.h"
@@ -13,8 +14,6 @@
 namespace qe {
 
 namespace {
-
-constexpr int kShadowMaskSlot = 1;
 
 // In a high-quality pass, where this pass lies in the fan: -1 (exclusive) to 1 over the passes,
 // scaled by sqrt(n / 2) degrees. Nothing outside such a pass.

@@ -2,10 +2,13 @@
 
 #include <array>
 
+#include "document/cover_codes.h"
+
 namespace qe {
 
 std::optional<std::pair<int, int>> ItemBlendCodes(int alphaMode) {
-  static constexpr std::array<std::pair<int, int>, 7> kCodes = {{
+  // Indexed by AlphaMode.
+  static constexpr std::array<std::pair<int, int>, kAlphaModeCount> kCodes = {{
       {6, 6},  // Normal
       {6, 7},  // Additive
       {2, 2},  // Special 1

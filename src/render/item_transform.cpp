@@ -3,7 +3,9 @@
 #include <GL/gl.h>
 
 #include "app/program.h"
+#include "document/cover_codes.h"
 #include "engine/scene.h"
+#include "engine/slot_plan.h"
 #include "render/cut_planes.h"
 #include "render/renderer.h"
 
@@ -11,26 +13,24 @@ namespace qe {
 
 namespace {
 
-constexpr int kItemPictureSlot = 50;
-
 void RotateToFace(int face) {
   switch (face) {
-    case 1:  // Left
+    case int(Face::Left):
       glRotatef(90, 0, 1, 0);
       glRotatef(-90, 0, 0, 1);
       break;
-    case 2:  // Top
+    case int(Face::Top):
       glRotatef(90, 1, 0, 0);
       glRotatef(-180, 0, 1, 0);
       break;
-    case 3:  // Right
+    case int(Face::Right):
       glRotatef(-90, 1, 0, 0);
       glRotatef(-90, 0, 1, 0);
       break;
-    case 4:  // Back
+    case int(Face::Back):
       glRotatef(180, 0, 1, 0);
       break;
-    case 5:  // Bottom
+    case int(Face::Bottom):
       glRotatef(-90, 1, 0, 0);
       glRotatef(-180, 0, 1, 0);
       break;
@@ -41,15 +41,15 @@ void RotateToFace(int face) {
 
 // Distance from the object's centre to the face plane, along the face frame's z.
 float FaceOffset(int objectKind, int face, float sizeZ) {
-  const bool frontOrBack = face == 0 || face == 4;
-  const bool leftOrRight = face == 1 || face == 3;
-  const bool topOrBottom = face == 2 || face == 5;
-  if (objectKind == 1) {
+  const bool frontOrBack = IsFrontOrBack(face);
+  const bool leftOrRight = face == int(Face::Left) || face == int(Face::Right);
+  const bool topOrBottom = face == int(Face::Top) || face == int(Face::Bottom);
+  if (objectKind == int(ObjectKind::Book)) {
     // Front and back lie 0.02 outside the boards whatever the Z proportion.
     if (frontOrBack) return -0.25f - 0.02f / sizeZ;
     if (leftOrRight) return 2.01f;
     if (topOrBottom) return 2.51f;
-  } else if (objectKind == 0) {
+  } else if (objectKind == int(ObjectKind::Box)) {
     if (frontOrBack) return -0.5f;
     if (leftOrRight) return 2;
     if (topOrBottom) return 2.5f;
@@ -61,13 +61,14 @@ float FaceOffset(int objectKind, int face, float sizeZ) {
 
 void ItemTransform(Renderer& renderer, int item, bool faceOnly) {
   if (item < 0 || item >= kMaxItems) return;
-  if (renderer.scene.Texture(kItemPictureSlot + item) == nullptr) return;
+  if (renderer.scene.Texture(ItemSlot(item)) == nullptr) return;
   const tCover& cover = renderer.program.Cover;
   const tCoverItem& it = cover.Items[item];
 
   RotateToFace(it.Face);
   // Items on a BOX sit a little outside its surface.
-  if (cover.ObjectKind == 0) glScalef(1.003f, 1.003f, 1.003f + 0.002f / cover.SizeZ);
+  if (cover.ObjectKind == int(ObjectKind::Box))
+    glScalef(1.003f, 1.003f, 1.003f + 0.002f / cover.SizeZ);
   if (faceOnly) return;
 
   if (cover.CutEdges) {

@@ -3,7 +3,9 @@
 #include <GL/gl.h>
 
 #include "app/program.h"
+#include "document/cover_codes.h"
 #include "engine/scene.h"
+#include "engine/slot_plan.h"
 #include "render/cut_planes.h"
 #include "render/item_blend.h"
 #include "render/item_transform.h"
@@ -14,17 +16,9 @@ namespace qe {
 
 namespace {
 
-constexpr int kBox = 0;
-constexpr int kBook = 1;
-constexpr int kBackgroundSlot = 12;
-constexpr int kBoxPictureSlot = 18;
-constexpr int kItemPictureSlot = 50;
-constexpr int kReliefSlot = 200;
-constexpr int kInvertedReliefSlot = 300;
-constexpr int kBookModel = 0;
-constexpr int kBookPartModels = 3;  // model slots 3, 4, 5 hold materials 0, 1, 2
+constexpr int kBox = int(ObjectKind::Box);
+constexpr int kBook = int(ObjectKind::Book);
 constexpr GLuint kShellName = 40;
-constexpr int kFirstBumpMethod = 5;
 
 void BindBookMaterial(tGLScene& scene, int material) {
   const tModel& book = scene.Models[kBookModel];
@@ -41,27 +35,27 @@ void DrawObject(Renderer& renderer, int kind) {
   if (kind == kBox) {
     // The box is drawn unlit: its picture shows as it is.
     scene.SetLighting(false);
-    scene.BindTexture(kBoxPictureSlot);
+    scene.BindTexture(kCoverCopySlot);
     glScalef(1, 4, 5);
     scene.DrawCube();
     scene.SetLighting(renderer.Settings.Light);
   } else if (kind == kBook) {
-    for (int p = 0; p < 3; ++p) {
+    for (int p = 0; p < kBookPartCount; ++p) {
       BindBookMaterial(scene, p);
-      scene.CallDisplayList(kBookPartModels + p);
+      scene.CallDisplayList(BookPartModel(p));
     }
   }
   glPopMatrix();
 }
 
 bool HasPicture(tGLScene& scene, int item) {
-  return scene.Texture(kItemPictureSlot + item) != nullptr;
+  return scene.Texture(ItemSlot(item)) != nullptr;
 }
 
 void DrawItem(Renderer& renderer, int i) {
   tGLScene& scene = renderer.scene;
   const tCoverItem& item = renderer.program.Cover.Items[i];
-  scene.BindTexture(kItemPictureSlot + i);
+  scene.BindTexture(ItemSlot(i));
   if (const auto codes = ItemBlendCodes(item.AlphaMode))
     scene.SetBlendFunc(codes->first, codes->second);
 
@@ -71,13 +65,15 @@ void DrawItem(Renderer& renderer, int i) {
     glLoadName(static_cast<GLuint>(i + 1));
   }
   glColor4f(1, 1, 1, 1);
-  const bool frontOrBack = item.Face == 0 || item.Face == 4;
-  if (item.Face >= 0 && item.Face <= 5) {
-    if (item.Method >= kFirstBumpMethod) {
+  const bool frontOrBack = IsFrontOrBack(item.Face);
+  if (IsFace(item.Face)) {
+    // Embossed only with the methods whose relief maps the loader made; any other value, even
+    // one past the method list, is a plain picture.
+    if (MethodUsesRelief(item.Method)) {
       glRotatef(180, 0, 1, 0);
       const float w = frontOrBack ? 2 * item.Width : -2 * item.Width;
-      scene.DrawEmbossedQuad(kItemPictureSlot + i, kReliefSlot + i, 0, 0, w, 2 * item.Height, 0,
-                             kInvertedReliefSlot + i);
+      scene.DrawEmbossedQuad(ItemSlot(i), ItemReliefSlot(i), 0, 0, w, 2 * item.Height, 0,
+                             ItemInvertedReliefSlot(i));
     } else {
       // The method's effect is already in the picture's alpha.
       const float hw = frontOrBack ? -item.Width : item.Width;
@@ -108,8 +104,8 @@ void DrawChromeShell(Renderer& renderer, int kind) {
     scene.DrawCube();
   } else {
     // The two outer parts only: the boards and the spine, not the page block.
-    scene.CallDisplayList(kBookPartModels);
-    scene.CallDisplayList(kBookPartModels + 2);
+    scene.CallDisplayList(BookPartModel(0));
+    scene.CallDisplayList(BookPartModel(2));
   }
   scene.SetSphereMap(false);
   glPopMatrix();

@@ -7,20 +7,19 @@
 #include <cstdint>
 
 #include "app/program.h"
+#include "document/cover_codes.h"
 #include "engine/scene.h"
+#include "engine/slot_plan.h"
 #include "render/renderer.h"
 
 namespace qe {
 
 namespace {
 
-constexpr int kWhiteSlot = 15;
-constexpr int kPointerSlot = 16;
-
 // The item's quad: on front and back the picture runs towards -x of the face frame.
 bool DrawItemQuad(tGLScene& scene, int face, float w, float h) {
-  if (face < 0 || face > 5) return false;
-  const float hw = face == 0 || face == 4 ? -w : w;
+  if (!IsFace(face)) return false;
+  const float hw = IsFrontOrBack(face) ? -w : w;
   scene.DrawQuad(0, 0, hw, h, 0);
   return true;
 }

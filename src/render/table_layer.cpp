@@ -4,14 +4,13 @@
 
 #include "app/program.h"
 #include "engine/scene.h"
+#include "engine/slot_plan.h"
 #include "render/renderer.h"
 
 namespace qe {
 
 namespace {
 
-constexpr int kFloorModel = 7;
-constexpr int kFloorV2Model = 8;
 constexpr float kTablePlane = 2.51f;  // in the layer's frame, where the table is the plane z = 2.51
 
 // Draws the floor shape into the stencil buffer only: it is fully transparent.

@@ -1,13 +1,10 @@
 #pragma once
-// One layer of the table under the object: slot 13 the lower layer the reflection shows
-// through, slot 14 the upper layer blended over it.
+// One layer of the table under the object: kLowerTableSlot the lower layer the reflection
+// shows through, kUpperTableSlot the upper layer blended over it.
 
 namespace qe {
 
 struct Renderer;
-
-inline constexpr int kLowerTableSlot = 13;
-inline constexpr int kUpperTableSlot = 14;
 
 // With "Stencil Reflection fix" the lower layer also marks the floor shape in the stencil buffer;
 // with "Floor v.2" as well, both layers are confined to that shape and the lower one is drawn at

@@ -6,6 +6,7 @@
 #include "document/cover_defaults.h"
 #include "engine/display_list.h"
 #include "engine/scene.h"
+#include "engine/slot_plan.h"
 #include "engine/texture_conversion.h"
 #include "render/renderer.h"
 
@@ -28,40 +29,41 @@ void SetStartGLState() {
 }
 
 void LoadDefaultTextures(Program& program, tGLScene& scene) {
-  scene.LoadConvertedTexture(1, "mask4.jpg", kConvertIntensityAlpha);
+  scene.LoadConvertedTexture(kShadowMaskSlot, "mask4.jpg", kConvertIntensityAlpha);
   program.LogEvent("Loading mask4.jpg");
-  scene.LoadTexture(12, "back.jpg");
+  scene.LoadTexture(kBackgroundSlot, "back.jpg");
   program.LogEvent("Loading back.jpg");
-  scene.LoadConvertedTexture(13, "table.jpg", kConvertRadialFade);
+  scene.LoadConvertedTexture(kLowerTableSlot, "table.jpg", kConvertRadialFade);
   program.LogEvent("Loading table.jpg");
-  scene.LoadConvertedTexture(14, "table.jpg", kConvertRing);
-  scene.LoadTexture(15, "white.jpg");
+  scene.LoadConvertedTexture(kUpperTableSlot, "table.jpg", kConvertRing);
+  scene.LoadTexture(kWhiteSlot, "white.jpg");
   program.LogEvent("Loading white.jpg");
-  scene.LoadConvertedTexture(16, "pointer.jpg", kConvertIntensityAlpha);
+  scene.LoadConvertedTexture(kPointerSlot, "pointer.jpg", kConvertIntensityAlpha);
   program.LogEvent("Loading pointer.jpg");
-  scene.LoadTexture(18, "book_0.jpg");
+  scene.LoadTexture(kCoverCopySlot, "book_0.jpg");
   program.LogEvent("Loading book_0.jpg");
 }
 
 void LoadDefaultModels(Program& program, tGLScene& scene) {
   const std::string book = program.AppPath + "book.kgl";
-  scene.LoadModel(0, book);
+  scene.LoadModel(kBookModel, book);
   program.LogEvent("Loading book.kgl");
-  scene.BuildDisplayList(0, 1, kListMaterials, 0, 5.0);
+  scene.BuildDisplayList(kBookModel, kBookList, kListMaterials, 0, 5.0);
   // The book's three materials, drawn one by one with their own pictures.
-  for (int material = 0; material < 3; ++material) {
-    scene.LoadModel(3 + material, book);
-    scene.BuildDisplayList(3 + material, 3 + material, kListOneMaterial, material, 5.0);
+  for (int material = 0; material < kBookPartCount; ++material) {
+    scene.LoadModel(BookPartModel(material), book);
+    scene.BuildDisplayList(BookPartModel(material), BookPartList(material), kListOneMaterial,
+                           material, 5.0);
   }
-  scene.LoadModel(2, "book.kgl");
-  scene.BuildDisplayList(2, 2, kListPlain, 0, 5.0);
+  scene.LoadModel(kPlainBookModel, "book.kgl");
+  scene.BuildDisplayList(kPlainBookModel, kPlainBookList, kListPlain, 0, 5.0);
   program.LogEvent("Loading book.kgl completed.");
-  scene.LoadModel(7, "ci.kgl");
+  scene.LoadModel(kFloorModel, "ci.kgl");
   program.LogEvent("Loading ci.kgl");
-  scene.BuildDisplayList(7, 7, kListPlain, 0, 5.0 / 60);
-  scene.LoadModel(8, "ci2.kgl");
+  scene.BuildDisplayList(kFloorModel, kFloorList, kListPlain, 0, 5.0 / 60);
+  scene.LoadModel(kFloorV2Model, "ci2.kgl");
   program.LogEvent("Loading ci2.kgl");
-  scene.BuildDisplayList(8, 8, kListPlain, 0, 5.0 / 80);
+  scene.BuildDisplayList(kFloorV2Model, kFloorV2List, kListPlain, 0, 5.0 / 80);
 }
 
 void SetStartLightAndMaterial() {

@@ -11,10 +11,10 @@ struct Renderer;
 
 inline constexpr int kSelectBufferWords = 516;
 
-// Needs the GL context current. Fills texture slots 1, 12, 13, 14, 15, 16, 18 and the book's
-// material slots, model slots 0, 2, 3, 4, 5, 7, 8 with display lists 1 to 5, 7 and 8, sets the
-// light and material start values and hands selectBuffer to the GL for picking;
-// the random rotation starts afresh and the previous frame rate is 0.
+// Needs the GL context current. Fills the texture slots of the slot plan (engine/slot_plan.h)
+// that do not belong to items, the book's material slots, and every model slot of the plan with
+// its display list; sets the light and material start values and hands selectBuffer to the GL
+// for picking; the random rotation starts afresh and the previous frame rate is 0.
 void LoadStartupResources(Renderer& renderer,
                           std::span<std::uint32_t, kSelectBufferWords> selectBuffer);
 

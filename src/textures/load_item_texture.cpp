@@ -5,16 +5,14 @@
 
 #include "app/program.h"
 #include "document/book_folder.h"
+#include "document/cover_codes.h"
 #include "engine/scene.h"
+#include "engine/slot_plan.h"
 #include "engine/texture_conversion.h"
-#include "textures/texture_slots.h"
 
 namespace qe {
 
 namespace {
-
-constexpr int kBumpMapping = 5;
-constexpr int kBumpMappingWithCover = 6;
 
 void Reload(tGLScene& scene, int slot, const std::string& path, int mode) {
   scene.ReleaseTexture(slot);
@@ -24,19 +22,15 @@ void Reload(tGLScene& scene, int slot, const std::string& path, int mode) {
 }  // namespace
 
 int ItemTextureMode(int method) {
-  constexpr int kModes[] = {kConvertPlain,
-                            kConvertIntensityAlpha,
-                            kConvertBlackTransparent,
-                            kConvertWhiteTransparent,
-                            kConvertInverseIntensityAlpha,
-                            kConvertPlain,
-                            kConvertIntensityAlpha};
-  constexpr int kCount = static_cast<int>(sizeof kModes / sizeof kModes[0]);
-  return method >= 0 && method < kCount ? kModes[method] : kConvertPlain;
-}
-
-bool MethodUsesRelief(int method) {
-  return method == kBumpMapping || method == kBumpMappingWithCover;
+  // Indexed by TexturingMethod.
+  constexpr int kModes[kTexturingMethodCount] = {kConvertPlain,
+                                                 kConvertIntensityAlpha,
+                                                 kConvertBlackTransparent,
+                                                 kConvertWhiteTransparent,
+                                                 kConvertInverseIntensityAlpha,
+                                                 kConvertPlain,
+                                                 kConvertIntensityAlpha};
+  return method >= 0 && method < kTexturingMethodCount ? kModes[method] : kConvertPlain;
 }
 
 void LoadItemTexture(Program& program, tGLScene& scene, int i, const PreparationHooks& hooks) {
@@ -50,11 +44,11 @@ void LoadItemTexture(Program& program, tGLScene& scene, int i, const Preparation
   scene.LoadConvertedTexture(ItemSlot(i), path, ItemTextureMode(method));
   if (MethodUsesRelief(method)) {
     program.LogEvent("Generating additional bump textures");
-    Reload(scene, ReliefSlot(i), path, kConvertDarkened);
-    Reload(scene, InvertedReliefSlot(i), path, kConvertInvertedDarkened);
+    Reload(scene, ItemReliefSlot(i), path, kConvertDarkened);
+    Reload(scene, ItemInvertedReliefSlot(i), path, kConvertInvertedDarkened);
   }
   // The relief maps come from the item's picture; what the relief lights is the cover itself.
-  if (method == kBumpMappingWithCover)
+  if (method == int(TexturingMethod::BumpWithCover))
     Reload(scene, ItemSlot(i), MainPictureFile(folder, 1), kConvertPlain);
   if (hooks.RestartFramePeriod) hooks.RestartFramePeriod(program.host.Ticks());
 }

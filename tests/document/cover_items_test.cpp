@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "document/book_folder.h"
+#include "document/cover_codes.h"
 #include "document/cover_defaults.h"
 #include "document/short_string.h"
 #include "document_fixture.h"
@@ -27,7 +28,7 @@ TEST(CoverDefaults, ResetSetsTheNewCoverAndLeavesTheItems) {
 
   EXPECT_EQ(f.log, (std::vector<std::string>{"..New Book..", "Setting default parameters"}));
   EXPECT_EQ(GetShortString(c.BookName), "unnamed");
-  EXPECT_EQ(c.ObjectKind, 1);
+  EXPECT_EQ(c.ObjectKind, int(ObjectKind::Book));
   EXPECT_EQ(c.ItemCount, 0);
   for (ByteBool flag :
        {c.DrawBackground, c.DrawTable, c.DrawWall, c.Reflection, c.Shadow, c.HighQuality,
@@ -60,15 +61,15 @@ TEST(CoverItems, AddGivesTheDefaultsSelectsAndKeepsTheReservedBytes) {
   EXPECT_EQ(f.program.Cover.ItemCount, 1);
   EXPECT_EQ(f.program.SelectedItem, 0);
   EXPECT_EQ(GetShortString(item.ItemName), "unnamed item");
-  EXPECT_EQ(item.ItemKind, 0);
-  EXPECT_EQ(item.Face, 0);
+  EXPECT_EQ(item.ItemKind, int(ItemKind::Image));
+  EXPECT_EQ(item.Face, int(Face::Front));
   EXPECT_EQ(item.PosX, 0.0f);
   EXPECT_EQ(item.PosY, 0.0f);
   EXPECT_EQ(item.Width, 1.0f);
   EXPECT_EQ(item.Height, 1.0f);
   EXPECT_EQ(item.Angle, 0.0f);
-  EXPECT_EQ(item.Method, 0);
-  EXPECT_EQ(item.AlphaMode, 0);
+  EXPECT_EQ(item.Method, int(TexturingMethod::Normal));
+  EXPECT_EQ(item.AlphaMode, int(AlphaMode::Normal));
   EXPECT_EQ(GetShortString(item.PicturePath), "");
   for (const auto& line : item.TextLines) EXPECT_EQ(line.Length, 0);
   EXPECT_EQ(GetShortString(item.FontName), "Arial");

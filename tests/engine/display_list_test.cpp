@@ -7,6 +7,7 @@
 #include "app/program.h"
 #include "codecs/jpeg.h"
 #include "engine/scene.h"
+#include "engine/slot_plan.h"
 #include "gl_test_support.h"
 #include "kgl_fixture.h"
 #include "support/test_support.h"
@@ -140,25 +141,25 @@ TEST_F(DisplayListTest, MaterialsModeLoadsPicturesBesideTheModelAndBindsThemPerR
   scene_.BuildDisplayList(0, 1, kListMaterials, 0, 1.0);
   EXPECT_TRUE(host_.Messages.empty());
   const tModel& model = scene_.Models[0];
-  EXPECT_EQ(model.MaterialSlot, 503);
+  EXPECT_EQ(model.MaterialSlot, kFirstMaterialSlot + 2);
   const int sides[] = {8, 16, 32};
   for (int m = 0; m < 3; ++m) {
-    EXPECT_EQ(model.Materials[m].TextureSlot, 501 + m);
-    ASSERT_NE(scene_.Texture(501 + m), nullptr);
-    EXPECT_EQ(scene_.Texture(501 + m)->Texture.Width, sides[m]);
+    EXPECT_EQ(model.Materials[m].TextureSlot, kFirstMaterialSlot + m);
+    ASSERT_NE(scene_.Texture(kFirstMaterialSlot + m), nullptr);
+    EXPECT_EQ(scene_.Texture(kFirstMaterialSlot + m)->Texture.Width, sides[m]);
   }
   // Pictures load before the list opens; inside it each run binds its picture between pairs.
   const int runOf[] = {0, 0, 1, 2, 2, 2};
   const auto lists = rec.primitives.end() - 6;
   for (int t = 0; t < 6; ++t) {
-    EXPECT_EQ(lists[t].texture, scene_.Texture(501 + runOf[t])->GLName) << t;
+    EXPECT_EQ(lists[t].texture, scene_.Texture(kFirstMaterialSlot + runOf[t])->GLName) << t;
     for (const auto& v : lists[t].vertices) EXPECT_TRUE(v.hadTexCoord);
   }
 
   // Building again goes on after the last slot used.
   scene_.BuildDisplayList(0, 1, kListMaterials, 0, 1.0);
-  EXPECT_EQ(scene_.Models[0].MaterialSlot, 506);
-  EXPECT_EQ(scene_.Models[0].Materials[0].TextureSlot, 504);
+  EXPECT_EQ(scene_.Models[0].MaterialSlot, kFirstMaterialSlot + 5);
+  EXPECT_EQ(scene_.Models[0].Materials[0].TextureSlot, kFirstMaterialSlot + 3);
 
   // A model named with its folder takes its pictures from that folder.
   test::TempDir other;
@@ -167,11 +168,12 @@ TEST_F(DisplayListTest, MaterialsModeLoadsPicturesBesideTheModelAndBindsThemPerR
   Picture(other.Folder() + "m1.jpg", 64);
   scene_.LoadModel(4, other.Folder() + "book.kgl");
   scene_.BuildDisplayList(4, 4, kListMaterials, 0, 1.0);
-  EXPECT_EQ(scene_.Texture(501)->Texture.Width, 64);
+  EXPECT_EQ(scene_.Texture(kFirstMaterialSlot)->Texture.Width, 64);
   EXPECT_EQ(host_.Messages,
             std::vector<std::string>{"Unable to load texture: " + other.Folder() + "m2.jpg"});
-  ASSERT_NE(scene_.Texture(503), nullptr);  // the missing picture still has its slot
-  EXPECT_EQ(scene_.Models[4].Materials[2].TextureSlot, 503);
+  // The missing picture still has its slot.
+  ASSERT_NE(scene_.Texture(kFirstMaterialSlot + 2), nullptr);
+  EXPECT_EQ(scene_.Models[4].Materials[2].TextureSlot, kFirstMaterialSlot + 2);
 }
 
 TEST_F(DisplayListTest, MaterialPicturesPastTheLastSlotAreRefused) {

@@ -7,6 +7,7 @@
 
 #include "app/program.h"
 #include "codecs/jpeg.h"
+#include "engine/slot_plan.h"
 #include "gl_test_support.h"
 #include "support/test_support.h"
 
@@ -264,11 +265,16 @@ TEST_F(SceneTest, CubeHasOneFaceOnEachSide) {
   EXPECT_EQ(perPolygon, (std::set<std::string>{"+x", "-x", "+y", "-y", "+z", "-z"}));
 }
 
+// Item 0's picture and relief slots.
 class EmbossTest : public SceneTest {
  protected:
+  static constexpr int kPicture = ItemSlot(0);
+  static constexpr int kRelief = ItemReliefSlot(0);
+  static constexpr int kInvertedRelief = ItemInvertedReliefSlot(0);
+
   void SetUp() override {
     SceneTest::SetUp();
-    for (const int slot : {50, 200, 300}) {
+    for (const int slot : {kPicture, kRelief, kInvertedRelief}) {
       scene_.Textures[slot] = std::make_unique<TKGLTextureObject>();
     }
   }
@@ -295,12 +301,12 @@ TEST_F(EmbossTest, ThreePassesAndTheStateLeftBehind) {
 
   test::GLRecorder rec;
   glNormal3f(1, 0, 0);
-  scene_.DrawEmbossedQuad(50, 200, 0, 0, kW, kH, kZ, 300);
+  scene_.DrawEmbossedQuad(kPicture, kRelief, 0, 0, kW, kH, kZ, kInvertedRelief);
 
   ASSERT_EQ(rec.primitives.size(), 31u);
   const test::RecordedPrimitive& quad = rec.primitives[0];
   EXPECT_EQ(quad.mode, static_cast<GLenum>(GL_QUADS));
-  EXPECT_EQ(quad.texture, Name(200));
+  EXPECT_EQ(quad.texture, Name(kRelief));
   ASSERT_EQ(quad.vertices.size(), 4u);
   const float corners[4][4] = {
       {-7.5f, -3.75f, 0, 0}, {7.5f, -3.75f, 1, 0}, {7.5f, 3.75f, 1, 1}, {-7.5f, 3.75f, 0, 1}};
@@ -317,7 +323,7 @@ TEST_F(EmbossTest, ThreePassesAndTheStateLeftBehind) {
       SCOPED_TRACE("pass " + std::to_string(pass) + " strip " + std::to_string(i));
       const test::RecordedPrimitive& strip = rec.primitives[1 + (pass - 2) * 15 + i];
       EXPECT_EQ(strip.mode, static_cast<GLenum>(GL_TRIANGLE_STRIP));
-      EXPECT_EQ(strip.texture, Name(pass == 2 ? 300 : 50));
+      EXPECT_EQ(strip.texture, Name(pass == 2 ? kInvertedRelief : kPicture));
       ASSERT_EQ(strip.vertices.size(), 32u);
       for (int j = 0; j <= 15; ++j) {
         for (int k = 0; k < 2; ++k) {

@@ -8,6 +8,7 @@
 
 #include "codecs/jpeg.h"
 #include "engine/scene.h"
+#include "engine/slot_plan.h"
 #include "frame_fixture.h"
 #include "render/camera.h"
 #include "render/paint_frame.h"
@@ -63,7 +64,7 @@ TEST_F(FrameBackgroundTest, BackgroundPictureFillsTheFrameUprightAtAnyAspect) {
   WriteQuarters(file);
   for (const auto& [width, height] : {std::pair{96, 64}, std::pair{64, 96}, std::pair{64, 64}}) {
     Start(width, height);
-    scene().LoadTexture(12, file);
+    scene().LoadTexture(kBackgroundSlot, file);
     program_.Cover.BackColor = 0x00808080;  // grey, unlike every quarter
     program_.Cover.DrawBackground = 1;
     PaintFrame(frame());

@@ -137,17 +137,22 @@ void SceneTest::SetSplitTexture(int slot, Rgb left, Rgb right) {
   });
 }
 
-tCoverItem& SceneTest::AddItem(int face, float posX, float posY, float width, float height,
+int SceneTest::CoverPictureSlot(ObjectKind kind) const {
+  if (kind == ObjectKind::Box) return kCoverCopySlot;
+  return scene_.Models[kBookModel].Materials.at(kCoverMaterial).TextureSlot;
+}
+
+tCoverItem& SceneTest::AddItem(Face face, float posX, float posY, float width, float height,
                                Rgb colour) {
   const int i = program_.Cover.ItemCount++;
   tCoverItem& item = program_.Cover.Items[i];
   SetItemDefaults(item);
-  item.Face = face;
+  item.Face = int(face);
   item.PosX = posX;
   item.PosY = posY;
   item.Width = width;
   item.Height = height;
-  SetSolidTexture(50 + i, colour);
+  SetSolidTexture(ItemSlot(i), colour);
   return item;
 }
 

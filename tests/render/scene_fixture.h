@@ -14,8 +14,10 @@
 
 #include "app/program.h"
 #include "codecs/bitmap.h"
+#include "document/cover_codes.h"
 #include "engine/egl_context.h"
 #include "engine/scene.h"
+#include "engine/slot_plan.h"
 #include "render/renderer.h"
 #include "session/startup_resources.h"
 #include "support/gl_feedback.h"
@@ -66,8 +68,11 @@ class SceneTest : public ::testing::Test {
   void SetSolidTexture(int slot, Rgb colour, int alpha = 255);
   // A picture whose left half is colour `left` and right half `right`.
   void SetSplitTexture(int slot, Rgb left, Rgb right);
+  // The slot whose picture shows on the object's front: the BOX's copy of the cover picture, or
+  // the book model's cover material.
+  int CoverPictureSlot(ObjectKind kind) const;
   // Appends an item with its defaults, the given face, place and half sizes, and a picture.
-  tCoverItem& AddItem(int face, float posX, float posY, float width, float height, Rgb colour);
+  tCoverItem& AddItem(Face face, float posX, float posY, float width, float height, Rgb colour);
 
   // Writes the frame as a PNG into QUIRELLE_SCENE_PICTURES when that variable is set, to look at.
   void Keep(const Bitmap& frame, const std::string& name) const;

@@ -25,9 +25,9 @@ class SceneHandlesTest : public test::SceneTest {
   void SetUp() override {
     test::SceneTest::SetUp();
     renderer_.Settings.Light = false;
-    program_.Cover.ObjectKind = 0;
-    SetSolidTexture(18, kGrey);
-    SetSolidTexture(16, kCyan);
+    program_.Cover.ObjectKind = int(ObjectKind::Box);
+    SetSolidTexture(kCoverCopySlot, kGrey);
+    SetSolidTexture(kPointerSlot, kCyan);
     program_.SelectedItem = 0;
   }
   // A point of item 0's frame on the BOX front.
@@ -44,7 +44,7 @@ TEST_F(SceneHandlesTest, HandlesAreDrawnOnlyOutsideTheReflection) {
   program_.Cover.DrawTable = 1;
   program_.Cover.Reflection = 1;
   SetElapsed(1000000);
-  AddItem(0, 0, 0, 1, 1, Rgb{0, 0, 255});
+  AddItem(Face::Front, 0, 0, 1, 1, Rgb{0, 0, 255});
 
   program_.Tool = ToolMode::Camera;
   const Bitmap plain = Render();
@@ -72,7 +72,7 @@ TEST_F(SceneHandlesTest, HandlesAreDrawnOnlyOutsideTheReflection) {
 // Where the arrows of each tool lie in the item's frame after a given time since HandleClock.
 TEST_F(SceneHandlesTest, ArrowsOfEachToolSitWhereTheirAnimationPutsThem) {
   zoom_ = 0.9;
-  AddItem(0, 0, 0, 1, 1, kGrey);
+  AddItem(Face::Front, 0, 0, 1, 1, kGrey);
   struct Point {
     double x, y;
   };
@@ -124,7 +124,7 @@ TEST_F(SceneHandlesTest, ArrowsOfEachToolSitWhereTheirAnimationPutsThem) {
 }
 
 TEST_F(SceneHandlesTest, DraggingToolsLeaveAnInvisiblePlaneInTheDepthBuffer) {
-  AddItem(0, 0, 0, 0.5f, 0.5f, kGrey);
+  AddItem(Face::Front, 0, 0, 0.5f, 0.5f, kGrey);
   SetElapsed(1000000);
   struct Case {
     ToolMode tool;
@@ -189,9 +189,9 @@ TEST_F(ScenePickTest, NamesOfItemsShellAndScaleHandles) {
   SetElapsed(1000000);
   program_.Cover.DrawTable = 1;
   program_.Cover.Reflection = 1;
-  AddItem(0, 1, 0, 0.5f, 0.5f, kGrey);   // item 0 on the right
-  AddItem(0, -1, 0, 0.5f, 0.5f, kGrey);  // item 1 on the left
-  AddItem(0, -1, 0, 0.5f, 0.5f, kGrey);  // item 2 over item 1
+  AddItem(Face::Front, 1, 0, 0.5f, 0.5f, kGrey);   // item 0 on the right
+  AddItem(Face::Front, -1, 0, 0.5f, 0.5f, kGrey);  // item 1 on the left
+  AddItem(Face::Front, -1, 0, 0.5f, 0.5f, kGrey);  // item 2 over item 1
   struct Case {
     const char* what;
     ToolMode tool;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include "render/draw_scene.h"
 #include "scene_fixture.h"
@@ -26,8 +28,8 @@ class SceneItemsTest : public test::SceneTest {
     renderer_.Settings.Light = false;
   }
   void UseBox(Rgb colour) {
-    program_.Cover.ObjectKind = 0;
-    SetSolidTexture(18, colour);
+    program_.Cover.ObjectKind = int(ObjectKind::Box);
+    SetSolidTexture(kCoverCopySlot, colour);
   }
   // Renders and returns the pixel under a point of the object's frame.
   Rgb At(const Bitmap& frame, double x, double y, double z) {
@@ -42,8 +44,8 @@ constexpr double kBoxItemZ = -0.5 * 1.005;
 
 TEST_F(SceneItemsTest, BoxFrontItemCoversItsPlaceWithThePictureUnmirrored) {
   UseBox(kGrey);
-  tCoverItem& item = AddItem(0, 1, 0, 0.5f, 0.5f, kGreen);
-  SetSplitTexture(50, kGreen, kYellow);
+  tCoverItem& item = AddItem(Face::Front, 1, 0, 0.5f, 0.5f, kGreen);
+  SetSplitTexture(ItemSlot(0), kGreen, kYellow);
   item.PosY = 0.25f;
   const Bitmap frame = Render();
   Keep(frame, "item_box_front");
@@ -78,7 +80,7 @@ TEST_F(SceneItemsTest, BoxFrontItemCoversItsPlaceWithThePictureUnmirrored) {
 TEST_F(SceneItemsTest, CutElementEdgesTrimsBoxItemsAtTheFaceEdges) {
   UseBox(kGrey);
   // Reaches past x = -2 (left on the face frame's -x side) and past y = 2.5.
-  AddItem(0, 1.75f, 2.25f, 0.5f, 0.5f, kMagenta);
+  AddItem(Face::Front, 1.75f, 2.25f, 0.5f, 0.5f, kMagenta);
   struct Case {
     bool cut;
     Rgb beyondSide, beyondTop, inside;
@@ -98,9 +100,9 @@ TEST_F(SceneItemsTest, CutElementEdgesTrimsBoxItemsAtTheFaceEdges) {
 }
 
 TEST_F(SceneItemsTest, CutElementEdgesRemovesItemsOnTheBookTop) {
-  program_.Cover.ObjectKind = 1;
+  program_.Cover.ObjectKind = int(ObjectKind::Book);
   pitch_ = 35;  // looking down onto the top
-  AddItem(2, 0, 0, 1.2f, 0.2f, kMagenta);
+  AddItem(Face::Top, 0, 0, 1.2f, 0.2f, kMagenta);
   for (const bool cut : {false, true}) {
     SCOPED_TRACE(cut ? "cut" : "not cut");
     program_.Cover.CutEdges = cut;
@@ -117,11 +119,11 @@ TEST_F(SceneItemsTest, CutElementEdgesRemovesItemsOnTheBookTop) {
 
 // The back board spans x -2 ... 1.9 of the object and y -2.5 ... 2.5; cut items keep exactly that.
 TEST_F(SceneItemsTest, CutElementEdgesKeepsTheBookBackBoard) {
-  program_.Cover.ObjectKind = 1;
+  program_.Cover.ObjectKind = int(ObjectKind::Book);
   program_.Cover.CutEdges = 1;
-  spin_ = 0;                                  // from behind
-  AddItem(4, 0, 0, 2.4f, 0.3f, kMagenta);     // wider than the book
-  AddItem(4, 0, 2.5f, 0.4f, 0.4f, kMagenta);  // reaching over the top
+  spin_ = 0;                                           // from behind
+  AddItem(Face::Back, 0, 0, 2.4f, 0.3f, kMagenta);     // wider than the book
+  AddItem(Face::Back, 0, 2.5f, 0.4f, 0.4f, kMagenta);  // reaching over the top
   const Bitmap frame = Render();
   Keep(frame, "item_book_back_cut");
   const double z = 0.27;
@@ -163,9 +165,9 @@ bool QuadDrawnAt(const std::vector<test::FeedbackPolygon>& polygons,
 }
 
 TEST_F(SceneItemsTest, BookBackItemsFloatJustOffTheBackBoardForAnyThickness) {
-  program_.Cover.ObjectKind = 1;
+  program_.Cover.ObjectKind = int(ObjectKind::Book);
   spin_ = 0;  // from behind
-  AddItem(4, 0.3f, 0.2f, 0.5f, 0.75f, kMagenta);
+  AddItem(Face::Back, 0.3f, 0.2f, 0.5f, 0.75f, kMagenta);
   for (const float sizeZ : {0.5f, 1.0f, 2.0f}) {
     SCOPED_TRACE(testing::Message() << "SizeZ " << sizeZ);
     program_.Cover.SizeZ = sizeZ;
@@ -192,8 +194,8 @@ TEST_F(SceneItemsTest, AlphaModesBlendThePictureByTheirFactors) {
   const Rgb picture{40, 160, 220};
   const int alpha = 128;
   UseBox(under);
-  AddItem(0, 0, 0, 1, 1, picture);
-  SetSolidTexture(50, picture, alpha);
+  AddItem(Face::Front, 0, 0, 1, 1, picture);
+  SetSolidTexture(ItemSlot(0), picture, alpha);
 
   using Mix = double (*)(double s, double d, double a);
   struct Case {
@@ -230,13 +232,14 @@ TEST_F(SceneItemsTest, AlphaModesBlendThePictureByTheirFactors) {
 TEST_F(SceneItemsTest, AnItemAfterABumpItemIsDrawnUnlit) {
   renderer_.Settings.Light = true;
   UseBox(kGrey);
-  AddItem(0, 1, 0, 0.5f, 0.5f, kGrey);
-  SetSolidTexture(200, kGrey);
-  SetSolidTexture(300, kGrey);
-  AddItem(0, -1, 0, 0.5f, 0.5f, Rgb{255, 255, 255});
+  AddItem(Face::Front, 1, 0, 0.5f, 0.5f, kGrey);
+  SetSolidTexture(ItemReliefSlot(0), kGrey);
+  SetSolidTexture(ItemInvertedReliefSlot(0), kGrey);
+  AddItem(Face::Front, -1, 0, 0.5f, 0.5f, Rgb{255, 255, 255});
   for (const bool bump : {false, true}) {
     SCOPED_TRACE(bump ? "after a bump item" : "after a plain item");
-    program_.Cover.Items[0].Method = bump ? 5 : 0;
+    program_.Cover.Items[0].Method =
+        int(bump ? TexturingMethod::BumpMapping : TexturingMethod::Normal);
     BeginFrame();
     // Light from ambient only, half strength: a lit white item shows half grey.
     const GLfloat none[] = {0, 0, 0, 1};
@@ -251,12 +254,47 @@ TEST_F(SceneItemsTest, AnItemAfterABumpItemIsDrawnUnlit) {
   }
 }
 
+// Only the two bump methods get relief maps from the loader, so only they are embossed. Any other
+// value a cover file may hold draws as "Normal texturing" does, even over relief maps left from
+// an earlier bump method, and the item after it stays lit.
+TEST_F(SceneItemsTest, MethodsOutsideTheListDrawLikeNormalTexturing) {
+  renderer_.Settings.Light = true;
+  const Rgb under{200, 100, 50};
+  const Rgb picture{40, 160, 220};
+  UseBox(under);
+  tCoverItem& item = AddItem(Face::Front, 1, 0, 0.5f, 0.5f, picture);
+  SetSolidTexture(ItemSlot(0), picture, 128);
+  SetSolidTexture(ItemReliefSlot(0), kGrey);
+  SetSolidTexture(ItemInvertedReliefSlot(0), kGrey);
+  AddItem(Face::Front, -1, 0, 0.5f, 0.5f, kGreen);
+
+  item.Method = int(TexturingMethod::Normal);
+  const Bitmap normal = Render();
+  Keep(normal, "item_method_normal");
+  ASSERT_FALSE(Near(At(normal, -1 * kBoxItemScale, 0, kBoxItemZ), under, 10))
+      << "the item shows over the box";
+
+  for (const int method : {7, 8, 1000, std::numeric_limits<int>::max(), -1}) {
+    SCOPED_TRACE(testing::Message() << "Method " << method);
+    item.Method = method;
+    const Bitmap frame = Render();
+    Keep(frame, "item_method_" + std::to_string(method));
+    for (const double x : {-1.0, 1.0}) {
+      const Rgb got = At(frame, x * kBoxItemScale, 0, kBoxItemZ);
+      const Rgb expected = At(normal, x * kBoxItemScale, 0, kBoxItemZ);
+      EXPECT_TRUE(Near(got, expected, 0))
+          << "x " << x << ": " << ToString(got) << " expected " << ToString(expected);
+    }
+    EXPECT_TRUE(frame.Pixels == normal.Pixels);
+  }
+}
+
 TEST_F(SceneItemsTest, ItemsWithoutPictureOrFaceDrawNothing) {
   UseBox(kGrey);
-  AddItem(0, 1, 0, 0.5f, 0.5f, kMagenta);
-  AddItem(0, -1, 0, 0.5f, 0.5f, kMagenta).Face = 6;
-  AddItem(0, 0, 1.5f, 0.5f, 0.5f, kGreen);
-  scene_.ReleaseTexture(50);
+  AddItem(Face::Front, 1, 0, 0.5f, 0.5f, kMagenta);
+  AddItem(Face::Front, -1, 0, 0.5f, 0.5f, kMagenta).Face = kFaceCount;
+  AddItem(Face::Front, 0, 1.5f, 0.5f, 0.5f, kGreen);
+  scene_.ReleaseTexture(ItemSlot(0));
   const Bitmap frame = Render();
   EXPECT_TRUE(Near(At(frame, -1 * kBoxItemScale, 0, kBoxItemZ), kGrey, 2));
   EXPECT_TRUE(Near(At(frame, 1 * kBoxItemScale, 0, kBoxItemZ), kGrey, 2));

@@ -28,7 +28,7 @@ class ScenePassesTest : public test::SceneTest {
 
 // From behind and above, the shadow lies between the eye and the object.
 TEST_F(ScenePassesTest, ShadowDarkensTheTableUnderTheObjectWithOrWithoutTable) {
-  program_.Cover.ObjectKind = 0;
+  program_.Cover.ObjectKind = int(ObjectKind::Box);
   pitch_ = 40;
   spin_ = 0;
   for (const bool table : {true, false}) {
@@ -48,8 +48,8 @@ TEST_F(ScenePassesTest, ShadowDarkensTheTableUnderTheObjectWithOrWithoutTable) {
 }
 
 TEST_F(ScenePassesTest, ReflectionShowsOnlyOnTheTable) {
-  program_.Cover.ObjectKind = 0;
-  SetSolidTexture(18, Rgb{255, 0, 0});
+  program_.Cover.ObjectKind = int(ObjectKind::Box);
+  SetSolidTexture(kCoverCopySlot, Rgb{255, 0, 0});
   struct Case {
     bool table, reflection, reflected;
   };
@@ -69,10 +69,10 @@ TEST_F(ScenePassesTest, ReflectionShowsOnlyOnTheTable) {
 // floor disc is a thin band on the screen, so the mirror image far below the table line lies
 // outside it; just under the line it lies inside.
 TEST_F(ScenePassesTest, StencilFloorConfinesTheReflectionToTheFloorShape) {
-  program_.Cover.ObjectKind = 0;
+  program_.Cover.ObjectKind = int(ObjectKind::Box);
   program_.Cover.DrawTable = 1;
   program_.Cover.Reflection = 1;
-  SetSolidTexture(18, Rgb{255, 0, 0});
+  SetSolidTexture(kCoverCopySlot, Rgb{255, 0, 0});
   struct Case {
     bool stencil, floorV2, farReflected;
   };
@@ -93,7 +93,7 @@ TEST_F(ScenePassesTest, StencilFloorConfinesTheReflectionToTheFloorShape) {
 // Seen from above: the plain floor disc has radius 7, the second one 5.5; with "Floor v.2" the
 // table shows only inside it, and the lower layer is half as large.
 TEST_F(ScenePassesTest, FloorV2ConfinesBothTableLayers) {
-  program_.Cover.ObjectKind = 1;
+  program_.Cover.ObjectKind = int(ObjectKind::Book);
   program_.Cover.DrawTable = 1;
   pitch_ = 90;
   zoom_ = 0.3;
@@ -126,19 +126,20 @@ TEST_F(ScenePassesTest, TheLightSettingHoldsAfterTheTableAndTheBox) {
   program_.Cover.DrawTable = 1;
   const Rgb white{255, 255, 255};
   struct Case {
-    int kind;
+    ObjectKind kind;
     bool light;
     int expected;
   };
-  for (const Case& c :
-       {Case{0, true, 128}, Case{0, false, 255}, Case{1, true, 128}, Case{1, false, 255}}) {
-    SCOPED_TRACE(testing::Message() << (c.kind == 0 ? "BOX" : "BOOK") << ", light " << c.light);
-    program_.Cover.ObjectKind = c.kind;
+  const ObjectKind box = ObjectKind::Box, book = ObjectKind::Book;
+  for (const Case& c : {Case{box, true, 128}, Case{box, false, 255}, Case{book, true, 128},
+                        Case{book, false, 255}}) {
+    SCOPED_TRACE(testing::Message() << (c.kind == box ? "BOX" : "BOOK") << ", light " << c.light);
+    program_.Cover.ObjectKind = int(c.kind);
     program_.Cover.ItemCount = 0;
     renderer_.Settings.Light = c.light;
-    SetSolidTexture(c.kind == 0 ? 18 : scene_.Models[0].Materials[0].TextureSlot, white);
+    SetSolidTexture(CoverPictureSlot(c.kind), white);
     // An item on the BOX, the BOOK's own front.
-    if (c.kind == 0) AddItem(0, 0, 0, 1, 1, white);
+    if (c.kind == box) AddItem(Face::Front, 0, 0, 1, 1, white);
     BeginFrame();
     const GLfloat none[] = {0, 0, 0, 1};
     const GLfloat ambient[] = {0.3f, 0.3f, 0.3f, 1};
@@ -146,7 +147,7 @@ TEST_F(ScenePassesTest, TheLightSettingHoldsAfterTheTableAndTheBox) {
     glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
     DrawScene(renderer_);
     const Bitmap frame = ReadFrame();
-    const Rgb got = At(frame, 0, 0, c.kind == 0 ? -0.5 : -0.25);
+    const Rgb got = At(frame, 0, 0, c.kind == box ? -0.5 : -0.25);
     EXPECT_TRUE(Near(got, Rgb{c.expected, c.expected, c.expected}, 3)) << ToString(got);
   }
 }
@@ -157,10 +158,10 @@ class ReflectionFanTest : public ScenePassesTest {
  protected:
   void SetUp() override {
     ScenePassesTest::SetUp();
-    program_.Cover.ObjectKind = 0;
+    program_.Cover.ObjectKind = int(ObjectKind::Box);
     program_.Cover.DrawTable = 1;
     program_.Cover.Reflection = 1;
-    SetSolidTexture(18, Rgb{255, 0, 0});
+    SetSolidTexture(kCoverCopySlot, Rgb{255, 0, 0});
     spin_ = 90;
     zoom_ = 0.7;
     panY_ = 3;  // the mirror image in the frame's middle

@@ -28,18 +28,18 @@ class CoverTexturesTest : public test::PrepFixture {
     Renderer renderer(program, scene);
     LoadStartupResources(renderer, selectBuffer);
     ASSERT_TRUE(host.Messages.empty());
-    coverSlot = scene.Models[0].Materials.at(0).TextureSlot;
-    rootSlot = scene.Models[0].Materials.at(2).TextureSlot;
+    coverSlot = scene.Models[kBookModel].Materials.at(kCoverMaterial).TextureSlot;
+    rootSlot = scene.Models[kBookModel].Materials.at(kRootMaterial).TextureSlot;
   }
 
   // Every main picture slot holds its file of the book folder.
   void ExpectMainSlotsFrom(const std::string& folder) {
     EXPECT_TRUE(SlotHolds(coverSlot, MainPictureFile(folder, 1), kConvertPlain));
-    EXPECT_TRUE(SlotHolds(18, MainPictureFile(folder, 1), kConvertPlain));
+    EXPECT_TRUE(SlotHolds(kCoverCopySlot, MainPictureFile(folder, 1), kConvertPlain));
     EXPECT_TRUE(SlotHolds(rootSlot, MainPictureFile(folder, 2), kConvertPlain));
-    EXPECT_TRUE(SlotHolds(12, MainPictureFile(folder, 3), kConvertPlain));
-    EXPECT_TRUE(SlotHolds(13, MainPictureFile(folder, 4), kConvertRadialFade));
-    EXPECT_TRUE(SlotHolds(14, MainPictureFile(folder, 4), kConvertRing));
+    EXPECT_TRUE(SlotHolds(kBackgroundSlot, MainPictureFile(folder, 3), kConvertPlain));
+    EXPECT_TRUE(SlotHolds(kLowerTableSlot, MainPictureFile(folder, 4), kConvertRadialFade));
+    EXPECT_TRUE(SlotHolds(kUpperTableSlot, MainPictureFile(folder, 4), kConvertRing));
   }
 
   void ReleaseAll() {
@@ -107,14 +107,16 @@ TEST_F(OpenedCoverTest, OpenedCoverHasEveryTextureInItsSlot) {
   ASSERT_TRUE(OpenBook(program, Books() + "art.qe"));
 
   ExpectMainSlotsFrom(Art());
-  EXPECT_TRUE(SlotHolds(50, ItemPictureFile(Art(), 0), kConvertPlain));
-  EXPECT_TRUE(SlotHolds(51, ItemPictureFile(Art(), 1), kConvertPlain));
-  EXPECT_TRUE(SlotHolds(201, ItemPictureFile(Art(), 1), kConvertDarkened));
-  EXPECT_TRUE(SlotHolds(301, ItemPictureFile(Art(), 1), kConvertInvertedDarkened));
-  EXPECT_TRUE(SlotHolds(52, MainPictureFile(Art(), 1), kConvertPlain));
-  EXPECT_TRUE(SlotHolds(202, ItemPictureFile(Art(), 2), kConvertDarkened));
-  EXPECT_TRUE(SlotHolds(302, ItemPictureFile(Art(), 2), kConvertInvertedDarkened));
-  EXPECT_EQ(scene.Texture(200), nullptr);
+  EXPECT_TRUE(SlotHolds(ItemSlot(0), ItemPictureFile(Art(), 0), kConvertPlain));
+  EXPECT_TRUE(SlotHolds(ItemSlot(1), ItemPictureFile(Art(), 1), kConvertPlain));
+  EXPECT_TRUE(SlotHolds(ItemReliefSlot(1), ItemPictureFile(Art(), 1), kConvertDarkened));
+  EXPECT_TRUE(
+      SlotHolds(ItemInvertedReliefSlot(1), ItemPictureFile(Art(), 1), kConvertInvertedDarkened));
+  EXPECT_TRUE(SlotHolds(ItemSlot(2), MainPictureFile(Art(), 1), kConvertPlain));
+  EXPECT_TRUE(SlotHolds(ItemReliefSlot(2), ItemPictureFile(Art(), 2), kConvertDarkened));
+  EXPECT_TRUE(
+      SlotHolds(ItemInvertedReliefSlot(2), ItemPictureFile(Art(), 2), kConvertInvertedDarkened));
+  EXPECT_EQ(scene.Texture(ItemReliefSlot(0)), nullptr);
   EXPECT_TRUE(host.Messages.empty());
   EXPECT_EQ(GetShortString(program.Cover.BookName), "current");
 }

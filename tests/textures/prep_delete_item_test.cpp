@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "codecs/jpeg.h"
+#include "document/cover_codes.h"
 #include "engine/texture_conversion.h"
 #include "prep_fixture.h"
 #include "textures/delete_item_textures.h"
@@ -28,21 +29,22 @@ class DeleteItemTest : public test::PrepFixture {
     }
   }
 
-  // Slot 50 + i shows the item's own picture with its own method.
+  // ItemSlot(i) shows the item's own picture with its own method.
   void ExpectItemShows(int i, int original) {
     SCOPED_TRACE("item " + std::to_string(i) + " (was " + std::to_string(original) + ")");
     EXPECT_EQ(program.Cover.Items[i].Method, kMethods[original]);
     const Bitmap shown = ReadJpeg(ItemPictureFile(Folder(), i));
     EXPECT_EQ(shown.Width, pictures[original].Width);
-    if (kMethods[original] == 6) {
-      EXPECT_TRUE(SlotHolds(50 + i, MainPictureFile(Folder(), 1), kConvertPlain));
+    if (kMethods[original] == int(TexturingMethod::BumpWithCover)) {
+      EXPECT_TRUE(SlotHolds(ItemSlot(i), MainPictureFile(Folder(), 1), kConvertPlain));
     } else {
-      EXPECT_TRUE(
-          SlotHolds(50 + i, ItemPictureFile(Folder(), i), ItemTextureMode(kMethods[original])));
+      EXPECT_TRUE(SlotHolds(ItemSlot(i), ItemPictureFile(Folder(), i),
+                            ItemTextureMode(kMethods[original])));
     }
     if (MethodUsesRelief(kMethods[original])) {
-      EXPECT_TRUE(SlotHolds(200 + i, ItemPictureFile(Folder(), i), kConvertDarkened));
-      EXPECT_TRUE(SlotHolds(300 + i, ItemPictureFile(Folder(), i), kConvertInvertedDarkened));
+      EXPECT_TRUE(SlotHolds(ItemReliefSlot(i), ItemPictureFile(Folder(), i), kConvertDarkened));
+      EXPECT_TRUE(SlotHolds(ItemInvertedReliefSlot(i), ItemPictureFile(Folder(), i),
+                            kConvertInvertedDarkened));
     }
   }
 

@@ -18,6 +18,7 @@
 #include "document/cover_defaults.h"
 #include "engine/egl_context.h"
 #include "engine/scene.h"
+#include "engine/slot_plan.h"
 #include "engine/texture_conversion.h"
 #include "support/test_support.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "codecs/jpeg.h"
+#include "document/cover_codes.h"
 #include "engine/texture_conversion.h"
 #include "prep_fixture.h"
 #include "textures/load_item_texture.h"
@@ -20,7 +21,7 @@ class ItemTextureTest : public test::PrepFixture {
 };
 
 TEST_F(ItemTextureTest, BumpMappingWithCoverFillsReliefSlotsAndEndsWithTheCover) {
-  program.Cover.Items[2].Method = 6;
+  program.Cover.Items[2].Method = int(TexturingMethod::BumpWithCover);
   host.Now = 4321;
   std::uint32_t restartedAt = 0;
   PreparationHooks hooks;
@@ -29,9 +30,9 @@ TEST_F(ItemTextureTest, BumpMappingWithCoverFillsReliefSlotsAndEndsWithTheCover)
   LoadItemTexture(program, scene, 2, hooks);
 
   const std::string item = ItemPictureFile(Folder(), 2);
-  EXPECT_TRUE(SlotHolds(52, MainPictureFile(Folder(), 1), kConvertPlain));
-  EXPECT_TRUE(SlotHolds(202, item, kConvertDarkened));
-  EXPECT_TRUE(SlotHolds(302, item, kConvertInvertedDarkened));
+  EXPECT_TRUE(SlotHolds(ItemSlot(2), MainPictureFile(Folder(), 1), kConvertPlain));
+  EXPECT_TRUE(SlotHolds(ItemReliefSlot(2), item, kConvertDarkened));
+  EXPECT_TRUE(SlotHolds(ItemInvertedReliefSlot(2), item, kConvertInvertedDarkened));
   EXPECT_EQ(log, (std::vector<std::string>{"Load texture: " + item,
                                            "Generating additional bump textures"}));
   EXPECT_EQ(restartedAt, 4321u);
@@ -55,16 +56,16 @@ TEST_F(ItemTextureTest, MethodChoosesTheConversionOfTheItemSlot) {
   const std::string item = ItemPictureFile(Folder(), 2);
   for (const Case& c : cases) {
     SCOPED_TRACE("method " + std::to_string(c.method));
-    scene.ReleaseTexture(202);
-    scene.ReleaseTexture(302);
+    scene.ReleaseTexture(ItemReliefSlot(2));
+    scene.ReleaseTexture(ItemInvertedReliefSlot(2));
     program.Cover.Items[2].Method = c.method;
     LoadItemTexture(program, scene, 2);
-    EXPECT_TRUE(SlotHolds(52, item, c.mode));
-    EXPECT_EQ(scene.Texture(202) != nullptr, c.relief);
-    EXPECT_EQ(scene.Texture(302) != nullptr, c.relief);
+    EXPECT_TRUE(SlotHolds(ItemSlot(2), item, c.mode));
+    EXPECT_EQ(scene.Texture(ItemReliefSlot(2)) != nullptr, c.relief);
+    EXPECT_EQ(scene.Texture(ItemInvertedReliefSlot(2)) != nullptr, c.relief);
     if (c.relief) {
-      EXPECT_TRUE(SlotHolds(202, item, kConvertDarkened));
-      EXPECT_TRUE(SlotHolds(302, item, kConvertInvertedDarkened));
+      EXPECT_TRUE(SlotHolds(ItemReliefSlot(2), item, kConvertDarkened));
+      EXPECT_TRUE(SlotHolds(ItemInvertedReliefSlot(2), item, kConvertInvertedDarkened));
     }
   }
 }
@@ -73,20 +74,20 @@ TEST_F(ItemTextureTest, LoadingAgainShowsThePictureTheFileNowHolds) {
   LoadItemTexture(program, scene, 2);
   WriteJpeg(ItemPictureFile(Folder(), 2), test::Gradient(16, 16, 5));
   LoadItemTexture(program, scene, 2);
-  EXPECT_TRUE(SlotHolds(52, ItemPictureFile(Folder(), 2), kConvertPlain));
+  EXPECT_TRUE(SlotHolds(ItemSlot(2), ItemPictureFile(Folder(), 2), kConvertPlain));
 }
 
 TEST_F(ItemTextureTest, MissingPictureIsReportedByTheSceneAndLeavesAnEmptyTexture) {
   LoadItemTexture(program, scene, 1);
   ASSERT_EQ(host.Messages.size(), 1u);
   EXPECT_EQ(host.Messages[0], "Unable to load texture: " + ItemPictureFile(Folder(), 1));
-  ASSERT_NE(scene.Texture(51), nullptr);
+  ASSERT_NE(scene.Texture(ItemSlot(1)), nullptr);
 }
 
 TEST_F(ItemTextureTest, IndexOutsideTheItemTableIsRefused) {
   EXPECT_THROW(LoadItemTexture(program, scene, 31), std::out_of_range);
   EXPECT_THROW(LoadItemTexture(program, scene, -1), std::out_of_range);
-  EXPECT_EQ(scene.Texture(50 + 31), nullptr);
+  EXPECT_EQ(scene.Texture(ItemSlot(31)), nullptr);
 }
 
 }  // namespace

@@ -29,9 +29,9 @@ class MainPictureTextureTest : public test::PrepFixture {
 };
 
 TEST_F(MainPictureTextureTest, EachMainPictureFillsItsSlotsWithItsModes) {
-  const int coverSlot = scene.Models[0].Materials.at(0).TextureSlot;
-  const int rootSlot = scene.Models[0].Materials.at(2).TextureSlot;
-  EXPECT_GT(coverSlot, 500);
+  const int coverSlot = scene.Models[kBookModel].Materials.at(kCoverMaterial).TextureSlot;
+  const int rootSlot = scene.Models[kBookModel].Materials.at(kRootMaterial).TextureSlot;
+  EXPECT_GE(coverSlot, kFirstMaterialSlot);
   EXPECT_GT(rootSlot, coverSlot);
   struct Filled {
     int slot;
@@ -41,34 +41,35 @@ TEST_F(MainPictureTextureTest, EachMainPictureFillsItsSlotsWithItsModes) {
     int n;
     std::vector<Filled> slots;
   };
-  const Case cases[] = {{1, {{coverSlot, kConvertPlain}, {18, kConvertPlain}}},
-                        {2, {{rootSlot, kConvertPlain}}},
-                        {3, {{12, kConvertPlain}}},
-                        {4, {{13, kConvertRadialFade}, {14, kConvertRing}}}};
+  const Case cases[] = {
+      {1, {{coverSlot, kConvertPlain}, {kCoverCopySlot, kConvertPlain}}},
+      {2, {{rootSlot, kConvertPlain}}},
+      {3, {{kBackgroundSlot, kConvertPlain}}},
+      {4, {{kLowerTableSlot, kConvertRadialFade}, {kUpperTableSlot, kConvertRing}}}};
   for (const Case& c : cases) {
     SCOPED_TRACE("main picture " + std::to_string(c.n));
     const std::string file = dir.Folder() + "picture" + std::to_string(c.n) + ".jpg";
     WriteJpeg(file, test::Gradient(32, 64, c.n));
-    const std::vector<std::uint8_t> unchanged = Slot(15).Rgba;
+    const std::vector<std::uint8_t> unchanged = Slot(kWhiteSlot).Rgba;
 
     EXPECT_EQ(MainPictureSlot(scene, c.n), c.slots.front().slot);
     LoadMainPictureTexture(scene, c.n, file);
 
     for (const Filled& f : c.slots) EXPECT_TRUE(SlotHolds(f.slot, file, f.mode));
-    EXPECT_TRUE(Slot(15).Rgba == unchanged) << "the white texture is no main picture's";
+    EXPECT_TRUE(Slot(kWhiteSlot).Rgba == unchanged) << "the white texture is no main picture's";
   }
   EXPECT_TRUE(host.Messages.empty());
 }
 
 TEST_F(MainPictureTextureTest, WithoutABookModelCoverFillsOnlyItsCopy) {
-  scene.Models[0].Materials.clear();
+  scene.Models[kBookModel].Materials.clear();
   const std::string file = dir.Folder() + "cover.jpg";
   WriteJpeg(file, test::Gradient(16, 16));
   EXPECT_EQ(MainPictureSlot(scene, 1), -1);
   EXPECT_EQ(MainPictureSlot(scene, 2), -1);
   LoadMainPictureTexture(scene, 1, file);
   LoadMainPictureTexture(scene, 2, file);
-  EXPECT_EQ(Slot(18).Width, 16);
+  EXPECT_EQ(Slot(kCoverCopySlot).Width, 16);
   EXPECT_TRUE(host.Messages.empty());
   EXPECT_EQ(MainPictureSlot(scene, 0), -1);
   EXPECT_EQ(MainPictureSlot(scene, 5), -1);

@@ -54,7 +54,7 @@ TEST_F(PrepareMainPictureTest, PictureBecomesATextureSizedFileAndItsTexture) {
     const Bitmap saved = ReadJpeg(file);
     EXPECT_EQ(saved.Width, c.fileWidth);
     EXPECT_EQ(saved.Height, c.fileHeight);
-    EXPECT_TRUE(SlotHolds(12, file, 0));
+    EXPECT_TRUE(SlotHolds(kBackgroundSlot, file, 0));
     EXPECT_EQ(program.Flags.TexturePath, file);
     EXPECT_FALSE(program.Flags.TextureReloadRequest);
   }
@@ -69,7 +69,7 @@ TEST_F(PrepareMainPictureTest, PictureOfTextureSizeIsWrittenAsItIs) {
   const std::string direct = dir.Folder() + "direct.jpg";
   WriteJpeg(direct, picture, 100);
   EXPECT_EQ(test::ReadFile(File(1)), test::ReadFile(direct));
-  EXPECT_TRUE(SlotHolds(18, File(1), 0));
+  EXPECT_TRUE(SlotHolds(kCoverCopySlot, File(1), 0));
 }
 
 TEST_F(PrepareMainPictureTest, FailureLeavesFileFlagsAndSlotsAsTheyWere) {
@@ -92,7 +92,7 @@ TEST_F(PrepareMainPictureTest, FailureLeavesFileFlagsAndSlotsAsTheyWere) {
 
   EXPECT_EQ(program.Flags.TexturePath, "/chosen/back.png");
   EXPECT_TRUE(program.Flags.TextureReloadRequest);
-  EXPECT_EQ(scene.Texture(12), nullptr);
+  EXPECT_EQ(scene.Texture(kBackgroundSlot), nullptr);
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST_F(StoreEditedItemTest, WritesEveryFieldOfTheWindowIntoTheItem) {
   EXPECT_FALSE(program.Flags.ApplyPending);
   // Without a new picture nothing is written and no texture loaded.
   EXPECT_FALSE(std::filesystem::exists(ItemPictureFile(Folder(), 1)));
-  EXPECT_EQ(scene.Texture(51), nullptr);
+  EXPECT_EQ(scene.Texture(ItemSlot(1)), nullptr);
   EXPECT_TRUE(log.empty());
 }
 
@@ -143,7 +143,7 @@ TEST_F(StoreEditedItemTest, NewPictureIsSavedResizedAndLoaded) {
   const Bitmap saved = ReadJpeg(file);
   EXPECT_EQ(saved.Width, 128);
   EXPECT_EQ(saved.Height, 32);
-  EXPECT_TRUE(SlotHolds(51, file, 5));  // "Black color is transparent"
+  EXPECT_TRUE(SlotHolds(ItemSlot(1), file, 5));  // "Black color is transparent"
   EXPECT_FALSE(program.Flags.PictureChanged);
   EXPECT_FALSE(program.Flags.ApplyPending);
   EXPECT_EQ(restartedAt, 777u);

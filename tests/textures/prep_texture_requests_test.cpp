@@ -35,8 +35,8 @@ TEST_F(TextureRequestsTest, FramesServeEachRequestOnce) {
   program.Flags.ApplyPending = true;
   program.Flags.PictureChanged = true;
   Frame();
-  EXPECT_TRUE(SlotHolds(12, MainPictureFile(Folder(), 3), 0));
-  EXPECT_TRUE(SlotHolds(50, ItemPictureFile(Folder(), 0), 0));
+  EXPECT_TRUE(SlotHolds(kBackgroundSlot, MainPictureFile(Folder(), 3), 0));
+  EXPECT_TRUE(SlotHolds(ItemSlot(0), ItemPictureFile(Folder(), 0), 0));
   EXPECT_EQ(GetShortString(program.Cover.Items[0].ItemName), "Renamed");
   const std::size_t lines = log.size();
   Frame();
@@ -62,14 +62,14 @@ TEST_F(TextureRequestsTest, FailureIsReportedOnceAndTheRequestDropped) {
   EXPECT_FALSE(program.Flags.PictureChanged);
   // The item's fields went in before its picture failed.
   EXPECT_EQ(GetShortString(program.Cover.Items[0].ItemName), "Renamed");
-  EXPECT_EQ(scene.Texture(12), nullptr);
-  EXPECT_EQ(scene.Texture(50), nullptr);
+  EXPECT_EQ(scene.Texture(kBackgroundSlot), nullptr);
+  EXPECT_EQ(scene.Texture(ItemSlot(0)), nullptr);
 
   // A later request is served again.
   std::filesystem::create_directory(dir.Path() / "books");
   program.Flags.TextureReloadRequest = true;
   Frame();
-  EXPECT_TRUE(SlotHolds(12, MainPictureFile(Folder(), 3), 0));
+  EXPECT_TRUE(SlotHolds(kBackgroundSlot, MainPictureFile(Folder(), 3), 0));
   EXPECT_EQ(host.Messages.size(), 2u);
 }
 
