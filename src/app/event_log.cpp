@@ -47,6 +47,7 @@ void EventLog::CreateLogFile() {
   std::FILE* file = std::fopen(path_.c_str(), "wx");
   const std::string header = std::string("-=QUIRELLE=- log file") + kNewline + kNewline + kNewline;
   if (!WriteAndClose(file, header)) {
+    failed_ = true;
     host_.MessageBox("Can not create log file!");
     host_.RequestQuit();
   }
@@ -56,6 +57,7 @@ void EventLog::LogEvent(const std::string& message) {
   const std::time_t now = clock_();
   std::FILE* file = std::fopen(path_.c_str(), "ab");
   if (!WriteAndClose(file, FileStamp(now) + "   " + message + kNewline)) {
+    failed_ = true;
     host_.MessageBox("No access to log file. Change attributes or rights for all QUIRELLE files.");
     host_.RequestQuit();
   }

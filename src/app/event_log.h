@@ -24,6 +24,8 @@ class EventLog {
   void SetClock(Clock clock) { clock_ = std::move(clock); }
 
   const std::string& Path() const { return path_; }
+  // Whether creating or writing the file has failed in this run (the program was asked to end).
+  bool Failed() const { return failed_; }
 
   static std::string FileStamp(std::time_t t);  // short date, blank, long time
   static std::string TabStamp(std::time_t t);   // long time
@@ -32,6 +34,7 @@ class EventLog {
   Host& host_;
   std::string path_;
   Clock clock_;
+  bool failed_ = false;
 };
 
 }  // namespace qe

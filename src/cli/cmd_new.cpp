@@ -1,175 +1,154 @@
 // quirelle new COVER.qe: a new cover, with the given pictures and settings, saved with its book
 // folder; the program's "New...", "Browse" and "Save..." without the windows.
 
-#include <filesystem>
+#include <cmath>
 #include <iostream>
-#include <memory>
 
+#include "app/decimal.h"
+#include "app/error.h"
 #include "app/program.h"
 #include "cli/commands.h"
-#include "cli/file_rollback.h"
-#include "cli/headless_host.h"
-#include "cli/new_arguments.h"
-#include "codecs/file_io.h"
-#include "document/book_folder.h"
-#include "document/cover_names.h"
-#include "document/new_cover.h"
-#include "document/save_book.h"
-#include "session/headless_session.h"
-#include "textures/cover_textures.h"
-#include "textures/main_pictures.h"
+#include "cli/options.h"
+#include "cli/picture_options.h"
+#include "session/headless_host.h"
+#include "session/make_cover.h"
 
 namespace qe {
 
 namespace {
 
-namespace fs = std::filesystem;
+struct NewArguments {
+  std::string Cover;
+  NewCoverSettings Settings;
+};
 
-// The name every new cover starts with; its book folder is where "New..." puts the pictures
-// before the cover is saved under its own name.
-constexpr const char* kNewCoverName = "unnamed";
-constexpr std::size_t kLongestBookName = 255;
-
-int Refuse(const std::string& why, bool showUsage) {
-  std::cerr << "quirelle new: " << why << "\n";
-  if (showUsage) std::cerr << "Usage: quirelle new " << kNewUsage << "\n";
-  return kExitUsage;
+// A number within min ... max, or a refusal naming the option and the range.
+OptionParser::Take InRange(const char* option, double min, double max, const char* range,
+                           std::optional<double>& out) {
+  return [=, &out](const std::string& text) -> std::string {
+    const std::optional<double> value = ParseDecimal(text);
+    if (!value || *value < min || *value > max)
+      return std::string(option) + " " + text + ": give a number from " + range;
+    out = value;
+    return "";
+  };
 }
 
-// Why the cover can't be saved at path under its name, or an empty text.
-std::string CheckCoverPath(const std::string& given, const std::string& appPath) {
-  const std::string name = CoverNameFromPath(given);
-  if (!IsUsableBookName(name) || name.size() > kLongestBookName)
-    return given + ": the file name gives no usable cover name";
-  const fs::path file = CoverFilePath(given);
-  std::error_code ec;
-  if (fs::is_directory(file, ec)) return file.string() + " is a folder";
-  const fs::path parent = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-  if (!fs::is_directory(parent, ec)) return "no folder " + parent.string() + " for " + given;
-  const std::string folder = BookFolder(appPath, name);
-  if (fs::exists(folder, ec) && !fs::is_directory(folder, ec))
-    return "the book folder " + folder + " is a file";
+// Three proportions "X,Y,Z", each 0.2 ... 2.0, kept to the track bars' steps of 1/50.
+std::string ParseProportions(const std::string& text, std::array<float, 3>& out) {
+  std::vector<std::string> parts(1);
+  for (char c : text) {
+    if (c == ',')
+      parts.emplace_back();
+    else
+      parts.back() += c;
+  }
+  const std::string refusal =
+      "--proportions " + text + ": give three numbers X,Y,Z, each from 0.2 to 2.0";
+  if (parts.size() != 3) return refusal;
+  for (std::size_t axis = 0; axis < 3; ++axis) {
+    const std::optional<double> value = ParseDecimal(parts[axis]);
+    if (!value || *value < 0.2 || *value > 2.0) return refusal;
+    out[axis] = static_cast<float>(std::lround(*value * 50)) / 50;
+  }
   return "";
 }
 
-struct Outcome {
-  int Status = kExitOk;
-  std::string Message;  // empty when the message was shown already
-};
-
-void ApplySettings(const NewArguments& arguments, Program& program) {
-  tCover& cover = program.Cover;
-  if (arguments.Box) cover.ObjectKind = 0;
-  if (arguments.Proportions) {
-    cover.SizeX = (*arguments.Proportions)[0];
-    cover.SizeY = (*arguments.Proportions)[1];
-    cover.SizeZ = (*arguments.Proportions)[2];
-  }
-  if (arguments.HqResize) cover.HQTextureResizing = 1;
-  if (arguments.DrawBackground) cover.DrawBackground = 1;
-  if (arguments.DrawTable) cover.DrawTable = 1;
-  if (arguments.Shadow) cover.Shadow = 1;
-  if (arguments.Reflection) cover.Reflection = 1;
-  if (arguments.BackColor) cover.BackColor = *arguments.BackColor;
-  if (arguments.Turn) program.View.Yaw = *arguments.Turn;
-  if (arguments.Tilt) program.View.Pitch = *arguments.Tilt;
-  if (arguments.Zoom) program.View.Zoom = *arguments.Zoom;
+// "RRGGBB" or "#RRGGBB" as a colour value 0x00BBGGRR.
+std::optional<std::uint32_t> ParseColour(std::string text) {
+  if (!text.empty() && text[0] == '#') text.erase(0, 1);
+  if (text.size() != 6 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+    return std::nullopt;
+  const std::uint32_t rgb = static_cast<std::uint32_t>(std::stoul(text, nullptr, 16));
+  return (rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16;
 }
 
-// True when the book folder holds the same main pictures as the scratch folder it was copied
-// from: saving does not report a copy that failed.
-bool CopiedWhole(const std::string& from, const std::string& to) {
-  for (int n = 1; n <= kMainPictureCount; ++n) {
-    std::vector<std::uint8_t> source, copy;
-    if (!ReadWholeFile(MainPictureFile(from, n), source) ||
-        !ReadWholeFile(MainPictureFile(to, n), copy) || source != copy)
-      return false;
-  }
-  return true;
+void DescribeNew(OptionParser& parser, NewArguments& a) {
+  NewCoverSettings& s = a.Settings;
+  parser.Positional("COVER.qe", a.Cover);
+  parser.Flag("--box", "a box instead of a book", s.Box);
+  parser.Value("--proportions", "X,Y,Z",
+               "the proportions along X, Y and Z, each 0.2 ... 2.0 (default 1,1,1),\n"
+               "kept to steps of 0.02 as the proportion bars keep them",
+               [&s](const std::string& text) -> std::string {
+                 std::array<float, 3> sizes{};
+                 std::string refusal = ParseProportions(text, sizes);
+                 if (refusal.empty()) s.Proportions = sizes;
+                 return refusal;
+               });
+  AddMainPictureOptions(parser, s.Pictures,
+                        "the main pictures (JPEG or PNG); the default pictures otherwise.\n"
+                        "They are stored as textures with sides of powers of two, at most\n"
+                        "1024. The background picture's size becomes the cover's\n"
+                        "picture size, the size \"render\" draws at");
+  parser.Flag("--hq-resize",
+              "resize the given pictures with the Lanczos3 filter, each\nside to at least 256",
+              s.HqResize);
+  parser.Flag("--draw-background", "draw the background picture behind the object",
+              s.DrawBackground);
+  parser.Flag("--draw-table", "draw the table", s.DrawTable);
+  parser.Flag("--shadow", "the object casts a shadow", s.Shadow);
+  parser.Flag("--reflection", "the table reflects the object (shows with the table)", s.Reflection);
+  parser.Value("--back-color", "RRGGBB", "the background colour (default FFFFFF)",
+               [&s](const std::string& text) -> std::string {
+                 s.BackColor = ParseColour(text);
+                 if (!s.BackColor) return "--back-color " + text + ": give RRGGBB in hexadecimal";
+                 return "";
+               });
+  parser.Value("--turn", "DEGREES",
+               "turn the view about the upright axis, -360 ... 360 (default 0)",
+               InRange("--turn", -360, 360, "-360 to 360", s.Turn));
+  parser.Value("--tilt", "DEGREES",
+               "tilt the view about the horizontal axis, -90 ... 90 (default 0)",
+               InRange("--tilt", -90, 90, "-90 to 90", s.Tilt));
+  parser.Value("--zoom", "Z", "the view's zoom, 0.0001 ... 4 (default 0.5)",
+               InRange("--zoom", 0.0001, 4, "0.0001 to 4", s.Zoom));
+  parser.Note(
+      "A bad value or picture is refused (exit status 2) before anything is written; a failure\n"
+      "later (exit status 1) puts back every file and folder the command had changed.");
 }
 
-Outcome MakeCover(Program& program, const NewArguments& arguments) {
-  // As "New..." in a running program, which prepares the default pictures at once.
-  program.FirstActivation = false;
-  try {
-    NewCover(program);
-    ApplySettings(arguments, program);
-    for (int n = 1; n <= kMainPictureCount; ++n) {
-      const std::string& file = arguments.Pictures[static_cast<std::size_t>(n - 1)];
-      if (file.empty()) continue;
-      // A refused picture has been reported through the host.
-      if (!ChooseMainPicture(program, n, file)) return {kExitUsage, ""};
-      program.Pictures->PrepareMainPicture(n);
-    }
-  } catch (const std::exception& error) {
-    return {kExitFailed, error.what()};
-  }
-  const std::string scratch = BookFolder(program.AppPath, program.Cover);
-  std::string error = SaveBook(program, arguments.Cover);
-  const std::string folder = BookFolder(program.AppPath, program.Cover);
-  if (error.empty() && folder != scratch && !CopiedWhole(scratch, folder))
-    error = "the pictures could not be copied to " + folder;
-  if (error.empty()) return {};
-  program.LogEvent("ERROR : SAVING FAILED");
-  return {kExitFailed, "Can't save!\n" + CoverFilePath(arguments.Cover) + ": " + error};
-}
+constexpr const char* kNewIntroduction =
+    "Makes a new cover as \"New...\" does, takes the given pictures as the \"Browse\" buttons\n"
+    "do, and saves the cover to COVER.qe (\".qe\" is added when missing) with its pictures in\n"
+    "the book folder books/NAME/ of the program folder. An existing COVER.qe is replaced and an\n"
+    "existing book folder is reused (its main pictures are replaced, other files stay).\n\n";
 
 }  // namespace
 
-int RunNew(CliContext& context, const std::vector<std::string>& args) {
-  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-    std::cout << "Usage: quirelle new " << kNewUsage << "\n\n" << kNewHelp;
-    return kExitOk;
-  }
+std::string NewUsage() {
   NewArguments arguments;
-  if (const std::string why = ParseNewArguments(args, arguments); !why.empty())
-    return Refuse(why, true);
-  if (const std::string why = CheckCoverPath(arguments.Cover, context.ProgramFolder); !why.empty())
-    return Refuse(why, false);
-  {
-    std::array<Bitmap, 4> pictures;
-    if (const std::string why = ReadMainPictures(arguments.Pictures, pictures); !why.empty())
-      return Refuse(why, false);
+  OptionParser parser;
+  DescribeNew(parser, arguments);
+  return parser.Usage();
+}
+
+int RunNew(CliContext& context, const std::vector<std::string>& args) {
+  NewArguments arguments;
+  OptionParser parser;
+  DescribeNew(parser, arguments);
+  if (const std::string why = parser.Parse(args); !why.empty()) {
+    std::cerr << "quirelle new: " << why << "\nUsage: quirelle new " << parser.Usage() << "\n";
+    return kExitUsage;
+  }
+  if (parser.HelpAsked()) {
+    std::cout << "Usage: quirelle new " << parser.Usage() << "\n\n"
+              << kNewIntroduction << parser.Help();
+    return kExitOk;
   }
 
   HeadlessHost host;
   Program program(host, context.ProgramFolder);
-  std::string error;
-  std::unique_ptr<HeadlessSession> session = HeadlessSession::Start(program, {}, error);
-  if (!session) {
-    std::cerr << "quirelle new: " << error << "\n";
-    return kExitFailed;
+  try {
+    const MadeCover made = MakeCover(program, arguments.Cover, arguments.Settings);
+    for (const std::string& path : made.Unrestored)
+      std::cerr << "quirelle new: could not put back " << path << "\n";
+    std::cout << "Saved " << made.CoverFile << " with its pictures in " << made.Folder << "/\n";
+    return kExitOk;
+  } catch (const Error& e) {
+    if (*e.what() != '\0') std::cerr << "quirelle new: " << e.what() << "\n";
+    return dynamic_cast<const InputError*>(&e) != nullptr ? kExitUsage : kExitFailed;
   }
-  // The log could not be written: the program would end here.
-  if (host.QuitRequested()) return kExitFailed;
-  CoverTextures textures(program, session->Scene());
-
-  const std::string coverFile = CoverFilePath(arguments.Cover);
-  const std::string folder = BookFolder(program.AppPath, CoverNameFromPath(arguments.Cover));
-  const std::string scratch = BookFolder(program.AppPath, kNewCoverName);
-  FileRollback made;
-  made.KeepFile(coverFile);
-  made.KeepFolder(folder);
-  for (int n = 1; n <= kMainPictureCount; ++n) made.KeepFile(MainPictureFile(folder, n));
-  FileRollback scratchFolder;
-  if (scratch != folder) {
-    scratchFolder.KeepFolder(scratch);
-    for (int n = 1; n <= kMainPictureCount; ++n)
-      scratchFolder.KeepFile(MainPictureFile(scratch, n));
-  }
-
-  const Outcome outcome = MakeCover(program, arguments);
-  std::vector<std::string> unrestored = scratchFolder.Restore();
-  if (outcome.Status != kExitOk) {
-    if (!outcome.Message.empty()) std::cerr << "quirelle new: " << outcome.Message << "\n";
-    const std::vector<std::string> more = made.Restore();
-    unrestored.insert(unrestored.end(), more.begin(), more.end());
-  }
-  for (const std::string& path : unrestored)
-    std::cerr << "quirelle new: could not put back " << path << "\n";
-  if (outcome.Status != kExitOk) return outcome.Status;
-  std::cout << "Saved " << coverFile << " with its pictures in " << folder << "/\n";
-  return kExitOk;
 }
 
 }  // namespace qe

@@ -1,66 +1,122 @@
 // quirelle render COVER.qe -o OUT: the picture of a cover, drawn headless, read-only.
 
-#include <array>
 #include <iostream>
+#include <limits>
 #include <memory>
 
+#include "app/error.h"
 #include "app/program.h"
 #include "cli/commands.h"
-#include "cli/headless_host.h"
-#include "cli/render_arguments.h"
-#include "cli/render_main_pictures.h"
-#include "cli/render_textures.h"
+#include "cli/options.h"
+#include "cli/picture_options.h"
+#include "cli/whole_number.h"
 #include "codecs/picture_file.h"
-#include "document/book_folder.h"
 #include "document/cover_reader.h"
-#include "document/cover_view.h"
-#include "render/paint_frame.h"
-#include "render/read_frame.h"
-#include "session/headless_session.h"
+#include "session/headless_host.h"
+#include "session/render_cover.h"
 
 namespace qe {
 
 namespace {
 
-int Refuse(const std::string& why) {
-  std::cerr << "quirelle render: " << why << "\nUsage: quirelle render " << kRenderUsage << "\n";
+struct RenderArguments {
+  std::string Cover;
+  std::string Output;
+  PictureType Type = PictureType::Png;
+  std::uint32_t TimeMs = 0;
+  MainPictureFiles Pictures;
+  CoverRenderOptions Options;
+};
+
+std::optional<PictureSize> ParseSize(const std::string& text) {
+  const std::size_t x = text.find_first_of("xX");
+  if (x == std::string::npos) return std::nullopt;
+  const auto width = ParseWhole(text.substr(0, x), std::numeric_limits<int>::max());
+  const auto height = ParseWhole(text.substr(x + 1), std::numeric_limits<int>::max());
+  if (!width || !height) return std::nullopt;
+  return PictureSize{static_cast<int>(*width), static_cast<int>(*height)};
+}
+
+void DescribeRender(OptionParser& parser, RenderArguments& a) {
+  parser.Positional("COVER.qe", a.Cover);
+  parser.Value(
+      "-o", "OUT", "the picture to write: JPEG (quality 100), BMP or PNG by its extension",
+      [&a](const std::string& text) -> std::string {
+        const std::optional<PictureType> type = PictureTypeForName(text);
+        if (!type) return "the output " + text + " must end in .jpg, .jpeg, .bmp or .png";
+        a.Output = text;
+        a.Type = *type;
+        return "";
+      },
+      "no output file given (-o OUT)");
+  parser.Value("--size", "WxH",
+               "the picture's size, each side 16 ... 8192 (default: the cover's\n"
+               "background picture size)",
+               [&a](const std::string& text) -> std::string {
+                 const std::optional<PictureSize> size = ParseSize(text);
+                 if (!size || !SizeAllowed(*size))
+                   return "--size " + text + ": give WIDTHxHEIGHT, each side 16 ... 8192 pixels";
+                 a.Options.Size = size;
+                 return "";
+               });
+  parser.Value("--hq", "8|16|32|64",
+               "high quality: averages that many jittered passes (anti-aliasing,\n"
+               "soft shadow and reflection)",
+               [&a](const std::string& text) -> std::string {
+                 const auto passes = ParseWhole(text, 64);
+                 if (!passes || (*passes != 8 && *passes != 16 && *passes != 32 && *passes != 64))
+                   return "--hq " + text + ": the number of passes must be 8, 16, 32 or 64";
+                 a.Options.Passes = static_cast<int>(*passes);
+                 return "";
+               });
+  const auto whole = [](const char* name, std::uint32_t& into) {
+    return [name, &into](const std::string& text) -> std::string {
+      const auto number = ParseWhole(text, std::numeric_limits<std::uint32_t>::max());
+      if (!number)
+        return std::string(name) + " " + text + ": give a whole number from 0 to 4294967295";
+      into = static_cast<std::uint32_t>(*number);
+      return "";
+    };
+  };
+  parser.Value("--seed", "N", "the random seed of the jitter (the same seed, the same picture)",
+               whole("--seed", a.Options.Seed));
+  parser.Value("--time", "MS", "the clock in milliseconds, which places the light (default 0)",
+               whole("--time", a.TimeMs));
+  parser.Flag("--stencil-fix", "draw the table with \"Stencil Reflection fix\"",
+              a.Options.StencilFix);
+  parser.Flag("--floor-v2", "draw the table with \"Floor v.2\"", a.Options.FloorV2);
+  AddMainPictureOptions(parser, a.Pictures,
+                        "draw the cover with this picture (JPEG or PNG) in place of its own,\n"
+                        "prepared in a temporary folder; the cover stays as it is.\n"
+                        "--background also sets the default size to the picture's");
+  parser.Note(
+      "Draws the cover headless as the main window shows it and writes OUT. Only OUT and\n"
+      "log.txt are written.");
+}
+
+int Refuse(const std::string& why, const OptionParser& parser) {
+  std::cerr << "quirelle render: " << why << "\nUsage: quirelle render " << parser.Usage() << "\n";
   return kExitUsage;
-}
-
-// The size the output window takes automatically: the background picture's size as the cover
-// records it, or the size of main3.jpg when the cover records none.
-std::optional<PictureSize> CoverPictureSize(const tCover& cover, const std::string& appPath) {
-  if (cover.BackPictureWidth != 0)
-    return PictureSize{cover.BackPictureWidth, cover.BackPictureHeight};
-  try {
-    const Bitmap background = ReadPicture(MainPictureFile(BookFolder(appPath, cover), 3));
-    return PictureSize{background.Width, background.Height};
-  } catch (const PictureError&) {
-    return std::nullopt;
-  }
-}
-
-void PrepareCover(Program& program, Renderer& renderer, const tCover& cover,
-                  const RenderArguments& arguments) {
-  program.Cover = cover;
-  LoadCoverTexturesReadOnly(program, renderer.scene);
-  // As after opening: no rotation, the saved camera.
-  renderer.Settings.Rotation = false;
-  renderer.Settings.RandomRotation = false;
-  renderer.Settings.StencilFloor = arguments.StencilFix;
-  renderer.Settings.FloorV2 = arguments.FloorV2;
-  RestoreView(program, cover);
-  program.Cover.HighQuality = arguments.Passes > 0 ? 1 : 0;
-  program.Cover.HighQualityDone = 0;
-  if (arguments.Passes > 0) program.Cover.QualityPasses = arguments.Passes;
 }
 
 }  // namespace
 
+std::string RenderUsage() {
+  RenderArguments arguments;
+  OptionParser parser;
+  DescribeRender(parser, arguments);
+  return parser.Usage();
+}
+
 int RunRender(CliContext& context, const std::vector<std::string>& args) {
   RenderArguments arguments;
-  if (const std::string why = ParseRenderArguments(args, arguments); !why.empty())
-    return Refuse(why);
+  OptionParser parser;
+  DescribeRender(parser, arguments);
+  if (const std::string why = parser.Parse(args); !why.empty()) return Refuse(why, parser);
+  if (parser.HelpAsked()) {
+    std::cout << "Usage: quirelle render " << parser.Usage() << "\n\n" << parser.Help();
+    return kExitOk;
+  }
 
   auto cover = std::make_unique<tCover>();
   std::string error;
@@ -68,64 +124,28 @@ int RunRender(CliContext& context, const std::vector<std::string>& args) {
     std::cerr << "Can't open cover\n" << arguments.Cover << ": " << error << "\n";
     return kExitFailed;
   }
-
-  {
-    std::array<Bitmap, 4> pictures;
-    if (const std::string why = ReadMainPictures(arguments.Pictures, pictures); !why.empty()) {
-      std::cerr << "quirelle render: " << why << "\n";
-      return kExitUsage;
-    }
-    // As the Background's "Browse" does: the cover takes the picture's size.
-    if (!pictures[2].Empty()) {
-      cover->BackPictureWidth = pictures[2].Width;
-      cover->BackPictureHeight = pictures[2].Height;
-    }
+  CoverRenderOptions& options = arguments.Options;
+  options.CoverName = arguments.Cover;
+  options.OutputName = arguments.Output;
+  try {
+    options.Pictures = ReadMainPictures(arguments.Pictures);
+    options.PictureFiles = arguments.Pictures;
+  } catch (const InputError& e) {
+    std::cerr << "quirelle render: " << e.what() << "\n";
+    return kExitUsage;
   }
-
-  PictureSize size;
-  if (arguments.Size) {
-    size = *arguments.Size;
-  } else {
-    const std::optional<PictureSize> coverSize = CoverPictureSize(*cover, context.ProgramFolder);
-    if (!coverSize) return Refuse("the cover records no picture size; give one with --size");
-    if (!SizeAllowed(*coverSize)) {
-      return Refuse("the cover's picture size " + std::to_string(coverSize->Width) + "x" +
-                    std::to_string(coverSize->Height) +
-                    " is outside 16 ... 8192 pixels per side; give one with --size");
-    }
-    size = *coverSize;
+  try {
+    RenderSize(*cover, context.ProgramFolder, options);
+  } catch (const InputError& e) {
+    return Refuse(e.what(), parser);
   }
 
   HeadlessHost host;
   host.FreezeTicks(arguments.TimeMs);
   Program program(host, context.ProgramFolder);
-  HeadlessOptions options;
-  options.Width = size.Width;
-  options.Height = size.Height;
-  options.Seed = arguments.Seed;
-  std::unique_ptr<HeadlessSession> session = HeadlessSession::Start(program, options, error);
-  if (!session) {
-    std::cerr << "quirelle render: " << error << "\n";
-    return kExitFailed;
-  }
-  // The log could not be written: the program would end here.
-  if (host.QuitRequested()) return kExitFailed;
-
-  Renderer& renderer = session->Frame();
-  PrepareCover(program, renderer, *cover, arguments);
   try {
-    // A picture that can't be read has been reported through the host.
-    if (!UseMainPictures(program, renderer.scene, arguments.Pictures)) return kExitUsage;
+    WritePicture(arguments.Output, RenderCover(program, *cover, options), arguments.Type);
   } catch (const std::exception& e) {
-    std::cerr << "quirelle render: " << e.what() << "\n";
-    return kExitFailed;
-  }
-  program.LogEvent("Rendering " + arguments.Cover + " to " + arguments.Output);
-  PaintFrame(renderer);
-
-  try {
-    WritePicture(arguments.Output, ReadFrame(size.Width, size.Height), arguments.Type);
-  } catch (const PictureError& e) {
     std::cerr << "quirelle render: " << e.what() << "\n";
     return kExitFailed;
   }

@@ -1,22 +1,21 @@
 #include "cli/commands.h"
 
-#include "cli/new_arguments.h"
-#include "cli/render_arguments.h"
-
 namespace qe {
 
 int RunNew(CliContext& context, const std::vector<std::string>& args);
 int RunInfo(CliContext& context, const std::vector<std::string>& args);
 int RunRender(CliContext& context, const std::vector<std::string>& args);
+std::string NewUsage();
+std::string RenderUsage();
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"info", "COVER.qe", "print the cover document as JSON (the cover is only read)", RunInfo},
-      {"new", kNewUsage,
+      {"new", NewUsage(),
        "make a new cover with the given pictures and settings and save it with its book folder "
        "(new --help tells more)",
        RunNew},
-      {"render", kRenderUsage,
+      {"render", RenderUsage(),
        "draw the cover's picture headless and write it as JPEG, BMP or PNG (the cover is only "
        "read)",
        RunRender},

@@ -14,7 +14,7 @@ struct CliContext {
 
 struct Command {
   const char* Name;
-  const char* Usage;    // the arguments, for the usage text
+  std::string Usage;    // the arguments, for the usage text
   const char* Summary;  // one line
   int (*Run)(CliContext& context, const std::vector<std::string>& args);
 };

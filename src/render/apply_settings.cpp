@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "app/decimal.h"
 #include "app/program.h"
 #include "engine/scene.h"
 #include "render/renderer.h"
@@ -36,19 +37,6 @@ void ApplyLightAndMaterial(Renderer& renderer) {
 }
 
 }  // namespace
-
-std::optional<double> ParseDecimal(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return std::nullopt;
-  const std::size_t last = text.find_last_not_of(" \t");
-  const char* begin = text.data() + first;
-  const char* end = text.data() + last + 1;
-  if (*begin == '+') ++begin;  // from_chars takes no plus sign
-  double value = 0;
-  const auto [stop, error] = std::from_chars(begin, end, value, std::chars_format::general);
-  if (error != std::errc() || stop != end) return std::nullopt;
-  return value;
-}
 
 void ApplyPolygonMode(int item) {
   struct Modes {

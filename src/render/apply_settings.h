@@ -25,7 +25,4 @@ void ApplySettings(Renderer& renderer, const ProportionBars& bars);
 // item leaves the mode as it was.
 void ApplyPolygonMode(int item);
 
-// A decimal number as the viewport edits hold it, blanks around it allowed.
-std::optional<double> ParseDecimal(const std::string& text);
-
 }  // namespace qe

@@ -10,18 +10,24 @@
 
 namespace qe {
 
+std::string PrepareMainPictureIn(Program& program, tGLScene& scene, int n,
+                                 const std::string& folder) {
+  if (n < 1 || n > kMainPictureCount)
+    throw std::out_of_range("No main picture " + std::to_string(n));
+  const std::string path = MainPictureFile(folder, n);
+  SaveTexturePicture(program.MainPictures[static_cast<std::size_t>(n - 1)], path,
+                     program.Cover.HQTextureResizing != 0, "Saving to ",
+                     [&program](const std::string& line) { program.LogEvent(line); });
+  LoadMainPictureTexture(scene, n, path);
+  return path;
+}
+
 void PrepareMainPicture(Program& program, tGLScene& scene) {
   AnnouncePreparation(program);
   const int n = program.Flags.TextureSlot;
   if (n < 1 || n > kMainPictureCount)
     throw std::out_of_range("No main picture " + std::to_string(n));
-  const std::string folder = EnsureBookFolder(program);
-  const std::string path = MainPictureFile(folder, n);
-  SaveTexturePicture(program.MainPictures[static_cast<std::size_t>(n - 1)], path,
-                     program.Cover.HQTextureResizing != 0, "Saving to ",
-                     [&program](const std::string& line) { program.LogEvent(line); });
-  program.Flags.TexturePath = path;
-  LoadMainPictureTexture(scene, n, path);
+  program.Flags.TexturePath = PrepareMainPictureIn(program, scene, n, EnsureBookFolder(program));
   program.Flags.TextureReloadRequest = false;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // A main picture into its book folder file main<n>.jpg and its scene slots.
 
+#include <string>
+
 namespace qe {
 
 struct Program;
@@ -13,5 +15,10 @@ class tGLScene;
 // made, or the slot is not 1..4 (std::out_of_range); the file, the slots and the flags are then
 // as they were.
 void PrepareMainPicture(Program& program, tGLScene& scene);
+
+// The same work for main picture n into main<n>.jpg of a folder of the caller's, which must
+// exist; the flags stay as they are. Returns the file's path.
+std::string PrepareMainPictureIn(Program& program, tGLScene& scene, int n,
+                                 const std::string& folder);
 
 }  // namespace qe

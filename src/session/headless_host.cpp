@@ -1,4 +1,4 @@
-#include "cli/headless_host.h"
+#include "session/headless_host.h"
 
 #include <iostream>
 

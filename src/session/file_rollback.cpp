@@ -1,4 +1,4 @@
-#include "cli/file_rollback.h"
+#include "session/file_rollback.h"
 
 #include <filesystem>
 

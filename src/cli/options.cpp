@@ -1,0 +1,120 @@
+#include "cli/options.h"
+
+namespace qe {
+
+namespace {
+
+constexpr std::size_t kHelpColumn = 23;
+
+}  // namespace
+
+void OptionParser::Flag(std::string name, std::string help, bool& into) {
+  if (!help.empty()) HelpEntry(name, help);
+  options_.push_back({std::move(name), "", nullptr, &into, ""});
+}
+
+void OptionParser::Value(std::string name, std::string valueName, std::string help, Take take,
+                         std::string missing) {
+  if (!help.empty()) HelpEntry(name + " " + valueName, help);
+  options_.push_back(
+      {std::move(name), std::move(valueName), std::move(take), nullptr, std::move(missing)});
+}
+
+void OptionParser::HelpEntry(std::string head, std::string help) {
+  entries_.push_back({std::move(head), std::move(help)});
+}
+
+void OptionParser::Positional(std::string name, std::string& into) {
+  positionalName_ = std::move(name);
+  positional_ = &into;
+}
+
+OptionParser::Option* OptionParser::Find(const std::string& name) {
+  for (Option& option : options_)
+    if (option.Name == name) return &option;
+  return nullptr;
+}
+
+std::string OptionParser::Parse(const std::vector<std::string>& args) {
+  for (const std::string& arg : args) {
+    if (arg == "--help" || arg == "-h") {
+      helpAsked_ = true;
+      return "";
+    }
+  }
+  bool havePositional = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i];
+    std::optional<std::string> inlineValue;
+    if (name.rfind("--", 0) == 0) {
+      if (const std::size_t eq = name.find('='); eq != std::string::npos) {
+        inlineValue = name.substr(eq + 1);
+        name.resize(eq);
+      }
+    }
+    if (Option* option = Find(name)) {
+      option->Seen = true;
+      if (option->FlagInto != nullptr) {
+        if (inlineValue) return name + " takes no value";
+        *option->FlagInto = true;
+        continue;
+      }
+      std::string value;
+      if (inlineValue) {
+        value = *inlineValue;
+      } else if (i + 1 < args.size()) {
+        value = args[++i];
+      }
+      if (value.empty()) return name + " needs a value";
+      if (std::string refusal = option->TakeValue(value); !refusal.empty()) return refusal;
+    } else if (!name.empty() && name[0] == '-') {
+      return "unknown option " + args[i];
+    } else if (name.empty()) {
+      return "an empty argument";
+    } else if (positional_ == nullptr) {
+      return "unexpected argument " + name;
+    } else if (havePositional) {
+      return "more than one cover file: " + name;
+    } else {
+      *positional_ = name;
+      havePositional = true;
+    }
+  }
+  if (positional_ != nullptr && !havePositional) return "no cover file given";
+  for (const Option& option : options_) {
+    if (!option.Missing.empty() && !option.Seen) return option.Missing;
+  }
+  return "";
+}
+
+std::string OptionParser::Usage() const {
+  std::string usage = positionalName_;
+  for (const Option& option : options_) {
+    std::string word = option.Name;
+    if (!option.ValueName.empty()) word += " " + option.ValueName;
+    if (!usage.empty()) usage += " ";
+    usage += option.Missing.empty() ? "[" + word + "]" : word;
+  }
+  return usage;
+}
+
+std::string OptionParser::Help() const {
+  std::string help;
+  for (const Entry& entry : entries_) {
+    const std::string head = "  " + entry.Head;
+    // The help text may run over several lines; each continues in the help column.
+    std::string text;
+    for (char c : entry.Help) {
+      text += c;
+      if (c == '\n') text += std::string(kHelpColumn, ' ');
+    }
+    if (head.size() + 1 > kHelpColumn)
+      help += head + "\n" + std::string(kHelpColumn, ' ') + text + "\n";
+    else
+      help += head + std::string(kHelpColumn - head.size(), ' ') + text + "\n";
+  }
+  for (const std::string& note : notes_) help += "\n" + note + "\n";
+  return help;
+}
+
+}  // namespace qe

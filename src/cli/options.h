@@ -1,0 +1,65 @@
+#pragma once
+// The one parser of the commands' arguments: options with and without values ("--name VALUE" or
+// "--name=VALUE"), one positional argument, "--help", and the usage and help texts made from the
+// same table, so they cannot drift apart.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qe {
+
+class OptionParser {
+ public:
+  // Takes the value and returns why it is refused, or an empty text.
+  using Take = std::function<std::string(const std::string& value)>;
+
+  // An option without a value.
+  void Flag(std::string name, std::string help, bool& into);
+  // An option with a value; a required one shows without brackets in the usage.
+  // The help text may hold line breaks. With missing set, the option is required and missing is
+  // the refusal when it is not given; it then shows without brackets in the usage.
+  void Value(std::string name, std::string valueName, std::string help, Take take,
+             std::string missing = "");
+  // The one argument that is not an option (the cover file). It is required.
+  void Positional(std::string name, std::string& into);
+  // A block of the help text under a heading of its own, for options described together.
+  void HelpEntry(std::string head, std::string help);
+  // A paragraph of the help text after the options.
+  void Note(std::string text) { notes_.push_back(std::move(text)); }
+
+  // Reads the arguments. Returns why they are refused, or an empty text. "--help" or "-h"
+  // anywhere sets HelpAsked and ends the reading with no refusal.
+  std::string Parse(const std::vector<std::string>& args);
+  bool HelpAsked() const { return helpAsked_; }
+
+  // "COVER.qe -o OUT [--size WxH] ..."
+  std::string Usage() const;
+  // The options with their help, one block each, then the notes.
+  std::string Help() const;
+
+ private:
+  struct Option {
+    std::string Name;
+    std::string ValueName;  // empty for a flag
+    Take TakeValue;
+    bool* FlagInto = nullptr;
+    std::string Missing;  // required when set
+    bool Seen = false;
+  };
+  Option* Find(const std::string& name);
+
+  struct Entry {
+    std::string Head;
+    std::string Help;
+  };
+  std::vector<Option> options_;
+  std::vector<Entry> entries_;
+  std::string positionalName_;
+  std::string* positional_ = nullptr;
+  std::vector<std::string> notes_;
+  bool helpAsked_ = false;
+};
+
+}  // namespace qe
