@@ -4,13 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "app/shipped_resources.h"
+
 namespace qe {
 
-// Files that make a folder hold the shipped resources.
-inline constexpr const char* kShippedFiles[] = {
-    "book.kgl",  "ci.kgl",      "ci2.kgl",    "quirelle.cfg", "mask4.jpg", "back.jpg", "table.jpg",
-    "white.jpg", "pointer.jpg", "book_0.jpg", "book_2.jpg",   "empty.jpg", "pages.jpg"};
-inline constexpr const char* kShippedFolders[] = {"books", "ScreenShots", "export"};
 // The demo cover that ships in books/, copied into a new program folder when present.
 inline constexpr const char* kShippedDemoCover = "books/demo.qe";
 inline constexpr const char* kShippedDemoFolder = "books/demo";
