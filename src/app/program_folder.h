@@ -19,15 +19,17 @@ struct ProgramFolderChoice {
 
 // Picks the program folder: the explicit home (--home or QUIRELLE_HOME) first, then the
 // executable's folder when it holds the resources and is writable, else the per-user data
-// folder. A folder that is missing or empty is created and seeded from the resources beside the
-// executable or in the installed share folder.
+// folder. A folder that is missing or holds none of the shipped files (empty, or only the user's
+// own) is created and seeded from the resources beside the executable or in the installed share
+// folder; the user's files stay as they are.
 ProgramFolderChoice ResolveProgramFolder(const std::string& executableFolder,
                                          const std::optional<std::string>& explicitHome);
 
 // True when the folder holds every shipped file.
 bool HoldsShippedResources(const std::string& folder);
 
-// Copies the shipped files and folders from source into target (target is created).
+// Copies the shipped files and folders from source into target (target is created), and the
+// demo cover unless target has a demo of its own. Never replaces a file target already holds.
 bool SeedProgramFolder(const std::string& source, const std::string& target, std::string& error);
 
 // The folder of the running executable, with a trailing '/'.
