@@ -69,16 +69,18 @@ const std::map<std::string, Maker>& Makers() {
 
 void Generate(const std::string& folder) {
   const std::map<std::string, Maker>& makers = Makers();
+  for (const char* name : qe::kShippedFiles) {
+    if (!makers.contains(name)) {
+      throw std::runtime_error(std::string("the shipped list names ") + name +
+                               ", which the generator cannot make");
+    }
+  }
   if (makers.size() != std::size(qe::kShippedFiles)) {
-    throw std::runtime_error("the generator makes files that are not in the shipped list");
+    throw std::runtime_error("the generator makes a file that the shipped list does not name");
   }
   std::filesystem::create_directories(folder);
   for (const char* sub : qe::kShippedFolders) std::filesystem::create_directories(folder + sub);
-  for (const char* name : qe::kShippedFiles) {
-    const auto maker = makers.find(name);
-    if (maker == makers.end()) throw std::runtime_error(std::string("no way to make ") + name);
-    maker->second(folder + name);
-  }
+  for (const char* name : qe::kShippedFiles) makers.at(name)(folder + name);
 }
 
 }  // namespace
