@@ -7,10 +7,24 @@ target_link_libraries(quirelle_resgen PRIVATE quirelle_engine)
 set_target_properties(quirelle_resgen PROPERTIES RUNTIME_OUTPUT_DIRECTORY
                                                  ${CMAKE_BINARY_DIR}/tools)
 
-set(QUIRELLE_RESOURCE_FILES
-    book.kgl ci.kgl ci2.kgl quirelle.cfg mask4.jpg back.jpg table.jpg white.jpg pointer.jpg
-    book_0.jpg book_2.jpg empty.jpg pages.jpg)
-set(QUIRELLE_RESOURCE_FOLDERS books ScreenShots export)
+# The names come from the list the program itself uses, so the two cannot drift apart.
+set(QUIRELLE_RESOURCE_LIST ${CMAKE_SOURCE_DIR}/src/app/shipped_resources.h)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QUIRELLE_RESOURCE_LIST})
+file(READ ${QUIRELLE_RESOURCE_LIST} resource_list_text)
+
+# The quoted names between the braces of the C++ list called list_name.
+function(quirelle_read_names list_name out)
+  string(REGEX MATCH "${list_name}\\[\\][ \t\n]*=[ \t\n]*{([^}]*)}" found "${resource_list_text}")
+  string(REGEX MATCHALL "\"[^\"]+\"" quoted "${CMAKE_MATCH_1}")
+  string(REPLACE "\"" "" names "${quoted}")
+  if(NOT names)
+    message(FATAL_ERROR "No names found in ${list_name} of ${QUIRELLE_RESOURCE_LIST}")
+  endif()
+  set(${out} ${names} PARENT_SCOPE)
+endfunction()
+
+quirelle_read_names(kShippedFiles QUIRELLE_RESOURCE_FILES)
+quirelle_read_names(kShippedFolders QUIRELLE_RESOURCE_FOLDERS)
 
 set(resource_outputs)
 foreach(name IN LISTS QUIRELLE_RESOURCE_FILES)

@@ -1,8 +1,11 @@
 // quirelle: with a command it works headless; without one it is the desktop application.
 
+#include "app/time_locale.h"
 #include "cli/entry.h"
 
 int main(int argc, char** argv) {
+  // Dates and times in the log follow the user's locale; numbers stay as the files hold them.
+  qe::UseUserTimeLocale();
   const qe::EntryRequest request = qe::ReadEntry(argc, argv);
   if (request.Done) return *request.Done;
   if (request.Run != nullptr) return qe::RunCommand(request, argv[0]);

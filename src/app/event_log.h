@@ -27,8 +27,10 @@ class EventLog {
   // Whether creating or writing the file has failed in this run (the program was asked to end).
   bool Failed() const { return failed_; }
 
-  static std::string FileStamp(std::time_t t);  // short date, blank, long time
-  static std::string TabStamp(std::time_t t);   // long time
+  // Local time as the process's time locale writes it (see UseUserTimeLocale): the short date,
+  // a blank and the long time for the file, the long time alone for the tab.
+  static std::string FileStamp(std::time_t t);
+  static std::string TabStamp(std::time_t t);
 
  private:
   Host& host_;

@@ -21,6 +21,16 @@ std::string ExecutableFolder(const std::string& executablePath) {
   return WithTrailingSlash(exe.parent_path().string());
 }
 
+namespace {
+
+// Something is there, even a link that leads nowhere.
+bool Occupied(const fs::path& path) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(path, ec));
+}
+
+}  // namespace
+
 bool HoldsShippedResources(const std::string& folder) {
   std::error_code ec;
   for (const char* name : kShippedFiles) {
@@ -51,9 +61,12 @@ bool SeedProgramFolder(const std::string& source, const std::string& target, std
       return false;
     }
   }
-  // The demo is a convenience: a folder without it is still a program folder.
+  // The demo is a convenience: a folder without it is still a program folder. A demo of the
+  // user's own, cover or book folder, is neither replaced nor mixed with the shipped one.
   const fs::path demo = fs::path(source) / kShippedDemoCover;
-  if (fs::is_regular_file(demo, ec) &&
+  const bool usersOwn = Occupied(fs::path(target) / kShippedDemoCover) ||
+                        Occupied(fs::path(target) / kShippedDemoFolder);
+  if (!usersOwn && fs::is_regular_file(demo, ec) &&
       fs::is_directory(fs::path(source) / kShippedDemoFolder, ec)) {
     fs::copy(fs::path(source) / kShippedDemoFolder, fs::path(target) / kShippedDemoFolder,
              fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
@@ -71,10 +84,13 @@ bool SeedProgramFolder(const std::string& source, const std::string& target, std
 
 namespace {
 
-bool IsMissingOrEmpty(const std::string& folder) {
-  std::error_code ec;
-  if (!fs::exists(folder, ec)) return true;
-  return fs::is_directory(folder, ec) && fs::is_empty(folder, ec);
+// A folder that holds none of the shipped files is new to the program, whatever the user put
+// there; one that holds some is in use, and a file missing from it stays missing.
+bool HoldsNoShippedFile(const std::string& folder) {
+  for (const char* name : kShippedFiles) {
+    if (Occupied(fs::path(folder) / name)) return false;
+  }
+  return true;
 }
 
 // Where the resources to seed a new program folder come from.
@@ -109,7 +125,7 @@ ProgramFolderChoice ResolveProgramFolder(const std::string& executableFolder,
     folder = UserDataFolder();
   }
 
-  if (IsMissingOrEmpty(folder)) {
+  if (HoldsNoShippedFile(folder)) {
     const auto source = ResourceSource(exeFolder);
     if (!source) {
       return {folder, "No shipped resources found beside " + exeFolder +

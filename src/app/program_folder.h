@@ -4,13 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "app/shipped_resources.h"
+
 namespace qe {
 
-// Files that make a folder hold the shipped resources.
-inline constexpr const char* kShippedFiles[] = {
-    "book.kgl",  "ci.kgl",      "ci2.kgl",    "quirelle.cfg", "mask4.jpg", "back.jpg", "table.jpg",
-    "white.jpg", "pointer.jpg", "book_0.jpg", "book_2.jpg",   "empty.jpg", "pages.jpg"};
-inline constexpr const char* kShippedFolders[] = {"books", "ScreenShots", "export"};
 // The demo cover that ships in books/, copied into a new program folder when present.
 inline constexpr const char* kShippedDemoCover = "books/demo.qe";
 inline constexpr const char* kShippedDemoFolder = "books/demo";
@@ -22,15 +19,17 @@ struct ProgramFolderChoice {
 
 // Picks the program folder: the explicit home (--home or QUIRELLE_HOME) first, then the
 // executable's folder when it holds the resources and is writable, else the per-user data
-// folder. A folder that is missing or empty is created and seeded from the resources beside the
-// executable or in the installed share folder.
+// folder. A folder that is missing or holds none of the shipped files (empty, or only the user's
+// own) is created and seeded from the resources beside the executable or in the installed share
+// folder; the user's files stay as they are.
 ProgramFolderChoice ResolveProgramFolder(const std::string& executableFolder,
                                          const std::optional<std::string>& explicitHome);
 
 // True when the folder holds every shipped file.
 bool HoldsShippedResources(const std::string& folder);
 
-// Copies the shipped files and folders from source into target (target is created).
+// Copies the shipped files and folders from source into target (target is created), and the
+// demo cover unless target has a demo of its own. Never replaces a file target already holds.
 bool SeedProgramFolder(const std::string& source, const std::string& target, std::string& error);
 
 // The folder of the running executable, with a trailing '/'.

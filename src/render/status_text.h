@@ -18,8 +18,8 @@ int HighQualityPercent(int k, int n);
 // The status text for that progress.
 std::string HighQualityProgressStatus(int percent);
 
-// The log line that ends a high-quality picture; the elapsed time reads as a time of day
-// (12 seconds as 00:00:12 in the C locale), whole seconds.
+// The log line that ends a high-quality picture; the elapsed time reads as a time of day in the
+// process's time locale (12 seconds as 00:00:12 in the C locale), whole seconds.
 std::string HighQualityCompletedLine(std::uint64_t elapsedMs);
 
 }  // namespace qe

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "support/test_support.h"
 
@@ -12,6 +16,19 @@ namespace {
 using test::ReadFile;
 using test::RecordingHost;
 using test::TempDir;
+
+// Local time is UTC while it exists, so a moment has one known reading.
+class UtcClock {
+ public:
+  UtcClock() : tz_(std::in_place, "TZ", "UTC") { tzset(); }
+  ~UtcClock() {
+    tz_.reset();
+    tzset();
+  }
+
+ private:
+  std::optional<test::ScopedEnv> tz_;
+};
 
 TEST(EventLog, NewFileGetsHeaderThenStampedLines) {
   TempDir dir;
@@ -41,6 +58,33 @@ TEST(EventLog, NewFileGetsHeaderThenStampedLines) {
   EXPECT_EQ(tab[3], EventLog::TabStamp(t) + "   Loading...");
   EXPECT_TRUE(host.Messages.empty());
   EXPECT_EQ(host.QuitRequests, 0);
+}
+
+// The file's stamp is the short date and the long time, the tab's the long time alone, as the
+// time locale writes them: the C locale's, or another's.
+TEST(EventLog, StampsFollowTheTimeLocale) {
+  UtcClock utc;
+  const std::time_t t = 1700000000;  // 14 November 2023, 22:13:20 UTC
+  struct Case {
+    test::MadeUpLocale locale;
+    std::string file, tab;
+  };
+  std::vector<Case> cases = {{{"", "C"}, "11/14/23 22:13:20", "22:13:20"}};
+  const test::MadeUpLocale& other = test::MadeUpTimeLocale();
+  if (!other.Name.empty()) cases.push_back({other, "14.11.2023 22h13m20s", "22h13m20s"});
+  for (const Case& c : cases) {
+    test::ScopedTimeLocale locale(c.locale.Name, c.locale.Folder);
+    ASSERT_TRUE(locale.Ok()) << c.locale.Name;
+    TempDir dir;
+    RecordingHost host;
+    EventLog log(host, dir.Folder() + "log.txt");
+    const std::vector<std::string>& tab = host.LogLines;
+    log.SetClock([&] { return t; });
+    log.LogEvent("Loading...");
+    EXPECT_EQ(ReadFile(dir.Path() / "log.txt"), c.file + "   Loading...\r\n") << c.locale.Name;
+    EXPECT_EQ(tab, std::vector<std::string>{c.tab + "   Loading..."}) << c.locale.Name;
+  }
+  if (other.Name.empty()) GTEST_SKIP() << "localedef could not make a second time locale";
 }
 
 TEST(EventLog, SecondRunAppendsToTheOldFile) {

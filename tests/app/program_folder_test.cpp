@@ -1,9 +1,10 @@
 #include "app/program_folder.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "support/test_support.h"
 
@@ -11,27 +12,8 @@ namespace qe {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ScopedEnv;
 using test::TempDir;
-
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (old_.empty()) {
-      unsetenv(name_);
-    } else {
-      setenv(name_, old_.c_str(), 1);
-    }
-  }
-
- private:
-  const char* name_;
-  std::string old_;
-};
 
 void ExpectSeeded(const std::string& folder) {
   EXPECT_TRUE(HoldsShippedResources(folder)) << folder;
@@ -52,13 +34,70 @@ TEST(ProgramFolder, ExplicitHomeIsSeededWhenMissingOrEmpty) {
   }
 }
 
-TEST(ProgramFolder, AFolderInUseIsNotRefilled) {
+// A folder the user made for the program, with a book folder and a log of their own in it: it
+// holds none of the shipped files, so it gets them, and keeps what it had.
+TEST(ProgramFolder, AFolderOfTheUsersOwnFilesIsSeededAroundThem) {
   TempDir dir;
-  test::WriteFile(dir.Path() / "log.txt", "mine");
+  const std::map<std::string, std::string> own = {{"books/Mine.qe", "my cover"},
+                                                  {"books/Mine/main1.jpg", "my picture"},
+                                                  {"ScreenShots/ss1.jpg", "my screenshot"},
+                                                  {"log.txt", "my log"}};
+  for (const auto& [name, content] : own) {
+    fs::create_directories((dir.Path() / name).parent_path());
+    test::WriteFile(dir.Path() / name, content);
+  }
   const ProgramFolderChoice choice = ResolveProgramFolder(test::BuildFolder(), dir.Folder());
+  EXPECT_EQ(choice.Error, "");
   EXPECT_EQ(choice.Path, dir.Folder());
-  EXPECT_FALSE(fs::exists(dir.Path() / "book.kgl"));  // a missing file stays missing
-  EXPECT_EQ(test::ReadFile(dir.Path() / "log.txt"), "mine");
+  ExpectSeeded(choice.Path);
+  for (const auto& [name, content] : own) EXPECT_EQ(test::ReadFile(dir.Path() / name), content);
+}
+
+// Any one shipped file makes a folder one in use: the others stay missing, as after a user
+// removed them, and nothing of the folder changes.
+TEST(ProgramFolder, AFolderInUseIsNotRefilled) {
+  for (const char* shipped : kShippedFiles) {
+    TempDir dir;
+    test::WriteFile(dir.Path() / "log.txt", "mine");
+    test::WriteFile(dir.Path() / shipped, "mine");
+    const ProgramFolderChoice choice = ResolveProgramFolder(test::BuildFolder(), dir.Folder());
+    EXPECT_EQ(choice.Error, "") << shipped;
+    EXPECT_EQ(choice.Path, dir.Folder());
+    for (const char* name : kShippedFiles) {
+      if (std::string(name) != shipped) {
+        EXPECT_FALSE(fs::exists(dir.Path() / name)) << shipped;
+      }
+    }
+    EXPECT_FALSE(fs::exists(dir.Path() / "books")) << shipped;
+    EXPECT_EQ(test::ReadFile(dir.Path() / shipped), "mine");
+    EXPECT_EQ(test::ReadFile(dir.Path() / "log.txt"), "mine");
+  }
+}
+
+// The user's own demo, cover or book folder, is neither replaced nor mixed with the shipped one.
+TEST(ProgramFolder, TheUsersOwnDemoIsLeftAlone) {
+  for (const std::string mine : {kShippedDemoCover, "books/demo/notes.txt"}) {
+    TempDir dir;
+    fs::create_directories((dir.Path() / mine).parent_path());
+    test::WriteFile(dir.Path() / mine, "mine");
+    const ProgramFolderChoice choice = ResolveProgramFolder(test::BuildFolder(), dir.Folder());
+    EXPECT_EQ(choice.Error, "") << mine;
+    EXPECT_TRUE(HoldsShippedResources(choice.Path)) << mine;
+    EXPECT_EQ(test::ReadFile(dir.Path() / mine), "mine");
+    const bool coverIsMine = mine == kShippedDemoCover;
+    EXPECT_EQ(fs::exists(dir.Path() / kShippedDemoCover), coverIsMine) << mine;
+    EXPECT_EQ(fs::exists(dir.Path() / kShippedDemoFolder), !coverIsMine) << mine;
+    EXPECT_FALSE(fs::exists(dir.Path() / kShippedDemoFolder / "main1.jpg")) << mine;
+  }
+}
+
+TEST(ProgramFolder, AHomeThatIsAFileIsAClearErrorAndStaysAsItWas) {
+  TempDir dir;
+  test::WriteFile(dir.Path() / "home", "not a folder");
+  const ProgramFolderChoice choice =
+      ResolveProgramFolder(test::BuildFolder(), (dir.Path() / "home").string());
+  EXPECT_NE(choice.Error.find("Can't create program folder"), std::string::npos) << choice.Error;
+  EXPECT_EQ(test::ReadFile(dir.Path() / "home"), "not a folder");
 }
 
 TEST(ProgramFolder, TheBuildFolderRunsInPlace) {

@@ -2,6 +2,8 @@
 // of them: where the book's surfaces lie and how its pictures are mapped, the floor outlines,
 // the pictures and the configuration.
 
+#include "app/shipped_resources.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -418,12 +420,15 @@ int Brightness(const Bitmap& b, int x, int y) {
 }
 
 TEST(ShippedPictures, DecodeWithPowerOfTwoSides) {
-  for (const char* name : {"mask4.jpg", "back.jpg", "table.jpg", "white.jpg", "pointer.jpg",
-                           "book_0.jpg", "book_2.jpg", "empty.jpg", "pages.jpg"}) {
+  int pictures = 0;
+  for (const std::string name : kShippedFiles) {
+    if (!name.ends_with(".jpg")) continue;
+    ++pictures;
     const Bitmap b = ReadJpeg(test::BuildFolder() + name);
     EXPECT_TRUE(IsPowerOfTwo(b.Width)) << name << " width " << b.Width;
     EXPECT_TRUE(IsPowerOfTwo(b.Height)) << name << " height " << b.Height;
   }
+  EXPECT_GT(pictures, 0);
 }
 
 TEST(ShippedPictures, ShadowMaskIsABlobFadingToBlack) {

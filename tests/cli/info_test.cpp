@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "app/program_folder.h"
 #include "cli/cli_support.h"
 #include "support/test_support.h"
 
@@ -30,7 +31,9 @@ RunResult Quirelle(const TempDir& home, const std::vector<std::string>& args) {
 class InfoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::create_directory(home.Path() / "books");
+    std::string error;
+    ASSERT_TRUE(SeedProgramFolder(test::BuildFolder(), home.Folder(), error)) << error;
+    std::filesystem::create_directories(home.Path() / "books");
     std::string bytes(97112, '\0');
     auto put = [&](std::size_t at, const void* data, std::size_t size) {
       std::memcpy(bytes.data() + at, data, size);

@@ -7,21 +7,13 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/shipped_resources.h"
 #include "codecs/picture_file.h"
 #include "document/cover_defaults.h"
 #include "render/draw_scene.h"
 #include "render/readback.h"
 
 namespace qe::test {
-
-namespace {
-
-// The shipped resources that start-up loads.
-constexpr const char* kResources[] = {"book.kgl",   "ci.kgl",     "ci2.kgl",   "mask4.jpg",
-                                      "back.jpg",   "table.jpg",  "white.jpg", "pointer.jpg",
-                                      "book_0.jpg", "book_2.jpg", "pages.jpg"};
-
-}  // namespace
 
 std::string ToString(const Rgb& c) {
   return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
@@ -32,7 +24,7 @@ void SceneTest::SetUp() {
   context_ = HeadlessContext::Create(kWidth, kHeight, error);
   ASSERT_NE(context_, nullptr) << error;
   // The program folder is a copy, so the event log lands in the test's own folder.
-  for (const char* name : kResources) {
+  for (const char* name : kShippedFiles) {
     std::filesystem::copy_file(BuildFolder() + name, dir_.Path() / name);
   }
   LoadStartupResources(renderer_, selectBuffer_);

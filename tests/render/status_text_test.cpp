@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/show_status.h"
+#include "support/test_support.h"
 
 namespace qe {
 namespace {
@@ -42,18 +45,28 @@ TEST(StatusText, HighQualityProgress) {
   EXPECT_EQ(HighQualityProgressStatus(38), "High Quality Rendering: 38 %");
 }
 
-TEST(StatusText, CompletedLineReadsAsTimeOfDay) {
+// The elapsed time reads as the time locale writes a time of day: the C locale's, or another's.
+TEST(StatusText, CompletedLineReadsAsTimeOfDayInTheTimeLocale) {
   struct Case {
     std::uint64_t ms;
-    const char* line;
+    std::string c, other;
   };
   const Case cases[] = {
-      {0, "HQ Rendering completed in 00:00:00"},
-      {12000, "HQ Rendering completed in 00:00:12"},
-      {12999, "HQ Rendering completed in 00:00:12"},
-      {3723000, "HQ Rendering completed in 01:02:03"},
+      {0, "00:00:00", "00h00m00s"},
+      {12000, "00:00:12", "00h00m12s"},
+      {12999, "00:00:12", "00h00m12s"},
+      {3723000, "01:02:03", "01h02m03s"},
   };
-  for (const Case& c : cases) EXPECT_EQ(HighQualityCompletedLine(c.ms), c.line) << c.ms;
+  const std::string prefix = "HQ Rendering completed in ";
+  {
+    test::ScopedTimeLocale c("C");
+    for (const Case& k : cases) EXPECT_EQ(HighQualityCompletedLine(k.ms), prefix + k.c) << k.ms;
+  }
+  const test::MadeUpLocale& other = test::MadeUpTimeLocale();
+  if (other.Name.empty()) GTEST_SKIP() << "localedef could not make a second time locale";
+  test::ScopedTimeLocale locale(other.Name, other.Folder);
+  ASSERT_TRUE(locale.Ok());
+  for (const Case& k : cases) EXPECT_EQ(HighQualityCompletedLine(k.ms), prefix + k.other) << k.ms;
 }
 
 TEST(StatusText, RoundHalfEven) {

@@ -1,9 +1,10 @@
 #pragma once
-// Shared test helpers: a host that records what the core asks of the window system, and
-// temporary folders that clean up after themselves.
+// Shared test helpers: a host that records what the core asks of the window system, temporary
+// folders that clean up after themselves, and environment and locale settings that are put back.
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,5 +91,42 @@ void WriteFile(const std::filesystem::path& path, const std::string& content);
 
 // The build folder, where the executable and its shipped resources lie.
 std::string BuildFolder();
+
+// Sets (or, given no value, removes) an environment variable for the life of the object.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::optional<std::string>& value);
+  ~ScopedEnv();
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+// A locale of the tests' own, so no installed locale is needed: its short date reads like
+// "14.11.2023" and its long time like "22h13m20s". Compiled with the system's localedef once per
+// test program into a temporary folder, which LOCPATH must name when the locale is chosen.
+struct MadeUpLocale {
+  std::string Folder;  // for LOCPATH; empty when localedef could not make the locale
+  std::string Name;
+};
+const MadeUpLocale& MadeUpTimeLocale();
+
+// Chooses the C library's time locale for the life of the object; Ok() is false when the
+// system does not have it.
+class ScopedTimeLocale {
+ public:
+  explicit ScopedTimeLocale(const std::string& name, const std::string& folder = "");
+  ~ScopedTimeLocale();
+  ScopedTimeLocale(const ScopedTimeLocale&) = delete;
+  ScopedTimeLocale& operator=(const ScopedTimeLocale&) = delete;
+  bool Ok() const { return ok_; }
+
+ private:
+  std::string old_;
+  bool ok_ = false;
+};
 
 }  // namespace qe::test

@@ -5,8 +5,12 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <iterator>
+#include <map>
+#include <stdexcept>
 #include <string>
 
+#include "app/shipped_resources.h"
 #include "book_model.h"
 #include "codecs/file_io.h"
 #include "codecs/jpeg.h"
@@ -33,24 +37,50 @@ void WriteText(const std::string& path, const std::string& bytes) {
   if (!error.empty()) throw std::runtime_error("Can't write " + path + ": " + error);
 }
 
-void Generate(const std::string& folder) {
-  std::filesystem::create_directories(folder);
-  for (const char* sub : {"books", "ScreenShots", "export"}) {
-    std::filesystem::create_directories(folder + sub);
-  }
-  WriteText(folder + "book.kgl", EncodeKgl(BuildBookModel()));
-  WriteText(folder + "ci.kgl", EncodeKgl(BuildFloorDisc(kFloorRadius, kFloorSegments)));
-  WriteText(folder + "ci2.kgl", EncodeKgl(BuildFloorDisc(kFloorV2Radius, kFloorSegments)));
-  WriteText(folder + "quirelle.cfg", ConfigurationText());
+using Maker = std::function<void(const std::string& path)>;
 
-  const std::pair<const char*, std::function<qe::Bitmap()>> pictures[] = {
-      {"mask4.jpg", MakeShadowMask},       {"back.jpg", MakeBackgroundPicture},
-      {"table.jpg", MakeTablePicture},     {"white.jpg", MakeWhitePicture},
-      {"pointer.jpg", MakePointerPicture}, {"book_0.jpg", MakeCoverPicture},
-      {"book_2.jpg", MakeSpinePicture},    {"empty.jpg", MakeEmptyPicture},
-      {"pages.jpg", MakePagesPicture},
+Maker Text(std::function<std::string()> make) {
+  return [make](const std::string& path) { WriteText(path, make()); };
+}
+
+Maker Picture(std::function<qe::Bitmap()> make) {
+  return [make](const std::string& path) { qe::WriteJpeg(path, make()); };
+}
+
+// How each shipped file is made; which files ship is the program's own list.
+const std::map<std::string, Maker>& Makers() {
+  static const std::map<std::string, Maker> makers = {
+      {"book.kgl", Text([] { return EncodeKgl(BuildBookModel()); })},
+      {"ci.kgl", Text([] { return EncodeKgl(BuildFloorDisc(kFloorRadius, kFloorSegments)); })},
+      {"ci2.kgl", Text([] { return EncodeKgl(BuildFloorDisc(kFloorV2Radius, kFloorSegments)); })},
+      {"quirelle.cfg", Text(ConfigurationText)},
+      {"mask4.jpg", Picture(MakeShadowMask)},
+      {"back.jpg", Picture(MakeBackgroundPicture)},
+      {"table.jpg", Picture(MakeTablePicture)},
+      {"white.jpg", Picture(MakeWhitePicture)},
+      {"pointer.jpg", Picture(MakePointerPicture)},
+      {"book_0.jpg", Picture(MakeCoverPicture)},
+      {"book_2.jpg", Picture(MakeSpinePicture)},
+      {"empty.jpg", Picture(MakeEmptyPicture)},
+      {"pages.jpg", Picture(MakePagesPicture)},
   };
-  for (const auto& [name, make] : pictures) qe::WriteJpeg(folder + name, make());
+  return makers;
+}
+
+void Generate(const std::string& folder) {
+  const std::map<std::string, Maker>& makers = Makers();
+  for (const char* name : qe::kShippedFiles) {
+    if (!makers.contains(name)) {
+      throw std::runtime_error(std::string("the shipped list names ") + name +
+                               ", which the generator cannot make");
+    }
+  }
+  if (makers.size() != std::size(qe::kShippedFiles)) {
+    throw std::runtime_error("the generator makes a file that the shipped list does not name");
+  }
+  std::filesystem::create_directories(folder);
+  for (const char* sub : qe::kShippedFolders) std::filesystem::create_directories(folder + sub);
+  for (const char* name : qe::kShippedFiles) makers.at(name)(folder + name);
 }
 
 }  // namespace
