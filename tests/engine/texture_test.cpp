@@ -171,9 +171,9 @@ TEST_F(TextureTest, FailuresShowTheirMessageAndLeaveAnEmptyTexture) {
   const Case cases[] = {
       {"missing.jpg", -1, "Unable to load texture: " + folder + "missing.jpg"},
       {"missing.jpg", 0, "Unable to load texture: " + folder + "missing.jpg"},
-      {"missing.jpg", 3, "Error during loading texture [2]."},
+      {"missing.jpg", 3, "Error during loading texture [2]. " + folder + "missing.jpg"},
       {"broken.jpg", -1, "Unable to load texture: " + folder + "broken.jpg"},
-      {"cut.jpg", 8, "Error during loading texture [2]."},
+      {"cut.jpg", 8, "Error during loading texture [2]. " + folder + "cut.jpg"},
       {"picture.png", -1, ""},
       {"picture.png", 5, ""},
   };
