@@ -3,9 +3,13 @@
 #include <turbojpeg.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "codecs/cmyk.h"
 #include "codecs/file_io.h"
+#include "codecs/jpeg_markers.h"
+#include "codecs/orientation.h"
 
 namespace qe {
 
@@ -34,13 +38,20 @@ Bitmap ReadJpeg(const std::string& path) {
     throw PictureError("Not a JPEG picture: " + path + " (" + tjGetErrorStr2(handle.get()) + ")");
   }
   CheckPictureSize(width, height, path);
-  Bitmap bitmap(width, height);
+  const JpegMarkers markers = ScanJpegMarkers(data.data(), data.size());
+  // Print pictures hold four inks, which the decoder only hands out as they are stored.
+  const bool cmyk = colorspace == TJCS_CMYK || colorspace == TJCS_YCCK;
+  Bitmap bitmap;
+  bitmap.Width = width;
+  bitmap.Height = height;
+  bitmap.Pixels.resize(static_cast<std::size_t>(width) * height * (cmyk ? 4 : 3));
   // Warnings (a truncated file, corrupt data) count as failures: the picture is incomplete.
   if (tjDecompress2(handle.get(), data.data(), data.size(), bitmap.Pixels.data(), width, 0, height,
-                    TJPF_RGB, TJFLAG_ACCURATEDCT) != 0) {
+                    cmyk ? TJPF_CMYK : TJPF_RGB, TJFLAG_ACCURATEDCT) != 0) {
     throw PictureError("Damaged JPEG picture: " + path + " (" + tjGetErrorStr2(handle.get()) + ")");
   }
-  return bitmap;
+  if (cmyk) ConvertCmykToRgb(bitmap.Pixels, markers.AdobeMarker);
+  return ApplyExifOrientation(std::move(bitmap), markers.Orientation);
 }
 
 void WriteJpeg(const std::string& path, const Bitmap& bitmap, int quality) {

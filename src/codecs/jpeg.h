@@ -6,7 +6,9 @@
 
 namespace qe {
 
-// Decodes a JPEG file at full size. Throws PictureError on a missing, corrupt or truncated file.
+// Decodes a JPEG file at full size, as image viewers show it: CMYK pictures (Adobe's inverted ones
+// included) become RGB, and the EXIF orientation is applied, so a picture taken on its side stands
+// up. Throws PictureError on a missing, corrupt or truncated file.
 Bitmap ReadJpeg(const std::string& path);
 
 // Encodes at the given quality (baseline, not progressive, no chroma subsampling) and writes the

@@ -54,16 +54,19 @@ void tGLScene::ApplyInitialGLState() {
 }
 
 void tGLScene::LoadTexture(int slot, const std::string& fileName) {
-  LoadIntoSlot(slot, fileName, 0, nullptr);
+  LoadIntoSlot(slot, fileName, 0, "Unable to load texture: ");
 }
 
 void tGLScene::LoadConvertedTexture(int slot, const std::string& fileName, int mode) {
-  LoadIntoSlot(slot, fileName, mode, mode == 0 ? nullptr : "Error during loading texture [2].");
+  LoadIntoSlot(slot, fileName, mode,
+               mode == 0 ? "Unable to load texture: " : "Error during loading texture [2]. ");
 }
 
-void tGLScene::LoadIntoSlot(int slot, const std::string& fileName, int mode, const char* failure) {
+void tGLScene::LoadIntoSlot(int slot, const std::string& fileName, int mode,
+                            const char* failurePrefix) {
   const std::string path = ResolveInProgramFolder(AppPath(), fileName);
-  const std::string message = failure != nullptr ? failure : "Unable to load texture: " + path;
+  // Every failure names its file, so the user knows which picture to fix.
+  const std::string message = failurePrefix + path;
   if (!ValidTextureSlot(slot)) {
     host().MessageBox(message);
     StepProgress(1);

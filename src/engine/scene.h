@@ -30,8 +30,8 @@ class tGLScene {
   void ApplyInitialGLState();
 
   // Loads a picture into a texture slot, replacing (and releasing) what the slot held. A name
-  // without a folder is taken from the program folder. Failures show a message; the slot then
-  // holds an empty texture.
+  // without a folder is taken from the program folder. Failures show a message that ends with the
+  // picture's path; the slot then holds an empty texture.
   void LoadTexture(int slot, const std::string& fileName);
   void LoadConvertedTexture(int slot, const std::string& fileName, int mode);
   // The texture object of a slot; null for an empty slot or one outside the table.
@@ -87,7 +87,7 @@ class tGLScene {
   float EmbossShift = 0.01f;  // how far the inverted relief moves towards the light
 
  private:
-  void LoadIntoSlot(int slot, const std::string& fileName, int mode, const char* failure);
+  void LoadIntoSlot(int slot, const std::string& fileName, int mode, const char* failurePrefix);
   void EmbossStrips(const float* xs, const float* ys, float z, bool towardsLight);
 
   Program& program_;

@@ -6,6 +6,7 @@
 
 #include "app/program.h"
 #include "codecs/jpeg.h"
+#include "codecs/jpeg_fixtures.h"
 #include "engine/scene.h"
 #include "gl_test_support.h"
 #include "support/test_support.h"
@@ -126,6 +127,37 @@ TEST_F(TextureTest, ConvertedModesReachTheTexture) {
   EXPECT_EQ(ReadTexture(*scene.Texture(14)).At(0, 15)[3], 0);
 }
 
+TEST_F(TextureTest, PrintPicturesTakenOnTheirSideLoadAsTheyAreShown) {
+  // Adobe YCCK, 32 x 16 as stored: red ink on the left half, cyan on the right; the EXIF block
+  // asks for a quarter turn clockwise, which puts the left half on top.
+  std::vector<std::uint8_t> inks;
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      const std::array<std::uint8_t, 4> ink = x < 16 ? std::array<std::uint8_t, 4>{0, 255, 255, 0}
+                                                     : std::array<std::uint8_t, 4>{255, 0, 0, 0};
+      inks.insert(inks.end(), ink.begin(), ink.end());
+    }
+  }
+  const std::string exif =
+      test::ExifSegment(test::TiffBlock(false, {{test::kOrientationTag, test::kTiffShort, 1, 6}}));
+  test::WriteFile(dir_.Path() / "print.jpg",
+                  test::InsertAfterStart(
+                      test::EncodeCmykJpeg(32, 16, inks, test::CmykStorage::AdobeYcck), exif));
+  tGLScene scene(program_);
+  for (const int mode : {-1, 5}) {
+    SCOPED_TRACE("mode " + std::to_string(mode));
+    mode < 0 ? scene.LoadTexture(40, "print.jpg")
+             : scene.LoadConvertedTexture(40, "print.jpg", mode);
+    EXPECT_TRUE(host_.Messages.empty());
+    const TexImage image = ReadTexture(*scene.Texture(40));
+    ASSERT_EQ(image.width, 16);
+    ASSERT_EQ(image.height, 32);
+    ExpectNear(image.At(8, 28), Rgb{255, 0, 0}, 255);  // top rows
+    ExpectNear(image.At(8, 3), Rgb{0, 255, 255}, 255);
+    scene.ReleaseTexture(40);
+  }
+}
+
 TEST_F(TextureTest, FailuresShowTheirMessageAndLeaveAnEmptyTexture) {
   test::WriteFile(dir_.Path() / "broken.jpg", "not a picture");
   test::WriteFile(dir_.Path() / "cut.jpg", "\xFF\xD8\xFF\xE0");
@@ -139,9 +171,9 @@ TEST_F(TextureTest, FailuresShowTheirMessageAndLeaveAnEmptyTexture) {
   const Case cases[] = {
       {"missing.jpg", -1, "Unable to load texture: " + folder + "missing.jpg"},
       {"missing.jpg", 0, "Unable to load texture: " + folder + "missing.jpg"},
-      {"missing.jpg", 3, "Error during loading texture [2]."},
+      {"missing.jpg", 3, "Error during loading texture [2]. " + folder + "missing.jpg"},
       {"broken.jpg", -1, "Unable to load texture: " + folder + "broken.jpg"},
-      {"cut.jpg", 8, "Error during loading texture [2]."},
+      {"cut.jpg", 8, "Error during loading texture [2]. " + folder + "cut.jpg"},
       {"picture.png", -1, ""},
       {"picture.png", 5, ""},
   };
