@@ -171,8 +171,8 @@ TEST_F(StartupResourcesTest, MissingFilesAreReportedAndStartUpGoesOn) {
   Run();
   const std::string folder = dir_.Folder();
   EXPECT_EQ(host_.Messages,
-            (std::vector<std::string>{"Error during loading texture [2].",
-                                      "Error during loading texture [2].",
+            (std::vector<std::string>{"Error during loading texture [2]. " + folder + "table.jpg",
+                                      "Error during loading texture [2]. " + folder + "table.jpg",
                                       "Unable to load texture: " + folder + "white.jpg",
                                       "Unable to load texture: " + folder + "pages.jpg",
                                       "File does not exists: " + folder + "ci.kgl"}));
