@@ -25,5 +25,7 @@ fi
 
 # Cached compilations are shared between checkouts in other folders (CI clones anew).
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
-cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >&2
+# QUIRELLE_WERROR=ON (as CI sets it) makes every warning an error.
+cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUIRELLE_WERROR="${QUIRELLE_WERROR:-OFF}" "$@" >&2
 cmake --build "$build_dir" -j"$(nproc)" >&2

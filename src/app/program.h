@@ -48,8 +48,11 @@ struct RequestFlags {
 inline constexpr int kMainPictureCount = 4;
 
 struct Program {
-  Program(Host& host, std::string appPath)
-      : host(host), AppPath(std::move(appPath)), Log(host, AppPath + "log.txt"), Progress(host) {}
+  Program(Host& frontEnd, std::string appPath)
+      : host(frontEnd),
+        AppPath(std::move(appPath)),
+        Log(frontEnd, AppPath + "log.txt"),
+        Progress(frontEnd) {}
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 

@@ -38,7 +38,7 @@ struct FrameRequestServers {
 };
 
 struct Renderer {
-  Renderer(Program& program, tGLScene& scene) : program(program), scene(scene) {}
+  Renderer(Program& state, tGLScene& drawnScene) : program(state), scene(drawnScene) {}
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
