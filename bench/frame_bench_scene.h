@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/error.h"
 #include "app/null_host.h"
 #include "app/program.h"
 #include "app/program_folder.h"
@@ -46,8 +47,11 @@ inline std::string MakeProgramFolder() {
   const std::string build = fs::read_symlink("/proc/self/exe").parent_path().parent_path().string();
   std::string pattern = (fs::temp_directory_path() / "quirelle-bench-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) Fail("no temporary folder");
-  std::string error;
-  if (!SeedProgramFolder(build + "/", pattern + "/", error)) Fail(error);
+  try {
+    SeedProgramFolder(build + "/", pattern + "/");
+  } catch (const Error& e) {
+    Fail(e.what());
+  }
   return pattern + "/";
 }
 
@@ -57,9 +61,11 @@ class BenchScene {
     HeadlessOptions options;
     options.Width = width;
     options.Height = height;
-    std::string error;
-    session_ = HeadlessSession::Start(program_, options, error);
-    if (!session_) Fail(error);
+    try {
+      session_ = HeadlessSession::Start(program_, options);
+    } catch (const Error& e) {
+      Fail(e.what());
+    }
     frame().Settings.Rotation = false;
     ResetView(program_);  // the start view of a new cover
     LayOutCover();

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/error.h"
+
 namespace qe {
 
 namespace fs = std::filesystem;
@@ -39,27 +41,18 @@ bool HoldsShippedResources(const std::string& folder) {
   return true;
 }
 
-bool SeedProgramFolder(const std::string& source, const std::string& target, std::string& error) {
+void SeedProgramFolder(const std::string& source, const std::string& target) {
   std::error_code ec;
   fs::create_directories(target, ec);
-  if (ec) {
-    error = "Can't create program folder " + target + ": " + ec.message();
-    return false;
-  }
+  if (ec) throw Error("Can't create program folder " + target + ": " + ec.message());
   for (const char* name : kShippedFiles) {
     fs::copy_file(fs::path(source) / name, fs::path(target) / name, fs::copy_options::skip_existing,
                   ec);
-    if (ec) {
-      error = "Can't copy " + (fs::path(source) / name).string() + ": " + ec.message();
-      return false;
-    }
+    if (ec) throw Error("Can't copy " + (fs::path(source) / name).string() + ": " + ec.message());
   }
   for (const char* name : kShippedFolders) {
     fs::create_directories(fs::path(target) / name, ec);
-    if (ec) {
-      error = "Can't create " + (fs::path(target) / name).string() + ": " + ec.message();
-      return false;
-    }
+    if (ec) throw Error("Can't create " + (fs::path(target) / name).string() + ": " + ec.message());
   }
   // The demo is a convenience: a folder without it is still a program folder. A demo of the
   // user's own, cover or book folder, is neither replaced nor mixed with the shipped one.
@@ -74,12 +67,8 @@ bool SeedProgramFolder(const std::string& source, const std::string& target, std
       fs::copy_file(demo, fs::path(target) / kShippedDemoCover, fs::copy_options::skip_existing,
                     ec);
     }
-    if (ec) {
-      error = "Can't copy the demo cover into " + target + ": " + ec.message();
-      return false;
-    }
+    if (ec) throw Error("Can't copy the demo cover into " + target + ": " + ec.message());
   }
-  return true;
 }
 
 namespace {
@@ -112,15 +101,15 @@ std::string UserDataFolder() {
 
 }  // namespace
 
-ProgramFolderChoice ResolveProgramFolder(const std::string& executableFolder,
-                                         const std::optional<std::string>& explicitHome) {
+std::string ResolveProgramFolder(const std::string& executableFolder,
+                                 const std::optional<std::string>& explicitHome) {
   const std::string exeFolder = WithTrailingSlash(executableFolder);
   std::string folder;
   if (explicitHome && !explicitHome->empty()) {
     std::error_code ec;
     folder = WithTrailingSlash(fs::absolute(*explicitHome, ec).string());
   } else if (HoldsShippedResources(exeFolder) && access(exeFolder.c_str(), W_OK) == 0) {
-    return {exeFolder, ""};
+    return exeFolder;
   } else {
     folder = UserDataFolder();
   }
@@ -128,13 +117,12 @@ ProgramFolderChoice ResolveProgramFolder(const std::string& executableFolder,
   if (HoldsNoShippedFile(folder)) {
     const auto source = ResourceSource(exeFolder);
     if (!source) {
-      return {folder, "No shipped resources found beside " + exeFolder +
-                          " or in its share/quirelle folder"};
+      throw Error("No shipped resources found beside " + exeFolder +
+                  " or in its share/quirelle folder");
     }
-    std::string error;
-    if (!SeedProgramFolder(*source, folder, error)) return {folder, error};
+    SeedProgramFolder(*source, folder);
   }
-  return {folder, ""};
+  return folder;
 }
 
 }  // namespace qe

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/error.h"
 #include "cli/commands.h"
 #include "document/cover_json.h"
 #include "document/cover_reader.h"
@@ -14,10 +15,11 @@ int RunInfo(CliContext& context, const std::vector<std::string>& args) {
     std::cerr << "Usage: quirelle info COVER.qe\n";
     return kExitUsage;
   }
-  auto cover = std::make_unique<tCover>();
-  std::string error;
-  if (!ReadCoverFile(args[0], context.ProgramFolder, *cover, error)) {
-    std::cerr << "Can't open cover\n" << args[0] << ": " << error << "\n";
+  std::unique_ptr<tCover> cover;
+  try {
+    cover = ReadCoverFile(args[0], context.ProgramFolder);
+  } catch (const Error& e) {
+    std::cerr << e.what() << "\n";
     return kExitFailed;
   }
   std::cout << CoverToJson(*cover);

@@ -118,10 +118,11 @@ int RunRender(CliContext& context, const std::vector<std::string>& args) {
     return kExitOk;
   }
 
-  auto cover = std::make_unique<tCover>();
-  std::string error;
-  if (!ReadCoverFile(arguments.Cover, context.ProgramFolder, *cover, error)) {
-    std::cerr << "Can't open cover\n" << arguments.Cover << ": " << error << "\n";
+  std::unique_ptr<tCover> cover;
+  try {
+    cover = ReadCoverFile(arguments.Cover, context.ProgramFolder);
+  } catch (const Error& e) {
+    std::cerr << e.what() << "\n";
     return kExitFailed;
   }
   CoverRenderOptions& options = arguments.Options;
@@ -145,7 +146,7 @@ int RunRender(CliContext& context, const std::vector<std::string>& args) {
   Program program(host, context.ProgramFolder);
   try {
     WritePicture(arguments.Output, RenderCover(program, *cover, options), arguments.Type);
-  } catch (const std::exception& e) {
+  } catch (const Error& e) {
     std::cerr << "quirelle render: " << e.what() << "\n";
     return kExitFailed;
   }

@@ -1,8 +1,10 @@
 #include "cli/entry.h"
 
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 
+#include "app/error.h"
 #include "app/program_folder.h"
 
 namespace qe {
@@ -82,14 +84,21 @@ EntryRequest ReadEntry(int argc, char** argv) {
 }
 
 int RunCommand(const EntryRequest& request, const std::string& executablePath) {
-  const ProgramFolderChoice folder =
-      ResolveProgramFolder(ExecutableFolder(executablePath), request.Home);
-  if (!folder.Error.empty()) {
-    std::cerr << "quirelle: " << folder.Error << "\n";
+  std::string folder;
+  try {
+    folder = ResolveProgramFolder(ExecutableFolder(executablePath), request.Home);
+  } catch (const Error& e) {
+    std::cerr << "quirelle: " << e.what() << "\n";
     return kExitFailed;
   }
-  CliContext context{executablePath, folder.Path};
-  return request.Run->Run(context, request.Arguments);
+  CliContext context{executablePath, folder};
+  try {
+    return request.Run->Run(context, request.Arguments);
+  } catch (const std::exception& e) {
+    // What the core does not expect, out of memory say, fails the work like any other failure.
+    std::cerr << "quirelle " << request.Run->Name << ": " << e.what() << "\n";
+    return kExitFailed;
+  }
 }
 
 int NoDesktop() {

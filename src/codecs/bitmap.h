@@ -2,9 +2,10 @@
 // A decoded picture: 8-bit RGB, rows from the top.
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "app/error.h"
 
 namespace qe {
 
@@ -25,9 +26,9 @@ struct Bitmap {
 };
 
 // A picture that cannot be read or written; the message names the file.
-class PictureError : public std::runtime_error {
+class PictureError : public Error {
  public:
-  using std::runtime_error::runtime_error;
+  using Error::Error;
 };
 
 // A header may claim any size; refuse what cannot be a real picture before allocating for it.

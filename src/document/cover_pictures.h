@@ -1,7 +1,7 @@
 #pragma once
 // The picture work of new and opened covers: loading the main pictures into their picture
 // controls and turning pictures into textures. Texture preparation attaches one to the program;
-// without one these steps do not run. A failure is reported by throwing std::exception.
+// without one these steps do not run. A failure is reported by throwing Error.
 
 #include <string>
 

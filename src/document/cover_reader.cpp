@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <vector>
 
+#include "app/error.h"
 #include "codecs/file_io.h"
 #include "document/book_folder.h"
 #include "document/cover_names.h"
@@ -25,44 +25,35 @@ std::string Printable(std::string text) {
 
 }  // namespace
 
-bool ReadCoverFile(const std::string& path, const std::string& appPath, tCover& out,
-                   std::string& error) {
+std::unique_ptr<tCover> ReadCoverFile(const std::string& path, const std::string& appPath) {
+  const auto refuse = [&path](const std::string& why) {
+    return Error(std::string(kCantOpenCover) + "\n" + path + ": " + why);
+  };
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    error = "is a folder";
-    return false;
-  }
+  if (std::filesystem::is_directory(path, ec)) throw refuse("is a folder");
   std::vector<std::uint8_t> data;
-  if (!ReadWholeFile(path, data)) {
-    error = std::string("can't be read: ") + std::strerror(errno);
-    return false;
-  }
+  if (!ReadWholeFile(path, data))
+    throw refuse(std::string("can't be read: ") + std::strerror(errno));
   if (data.size() < kCoverFileSize) {
-    error = "too short for a cover (" + std::to_string(data.size()) + " of " +
-            std::to_string(kCoverFileSize) + " bytes)";
-    return false;
+    throw refuse("too short for a cover (" + std::to_string(data.size()) + " of " +
+                 std::to_string(kCoverFileSize) + " bytes)");
   }
   auto cover = std::make_unique<tCover>();
   std::memcpy(cover.get(), data.data(), kCoverFileSize);
 
   if (cover->ItemCount > kMaxItems) {
-    error = "holds " + std::to_string(cover->ItemCount) + " items, more than " +
-            std::to_string(kMaxItems);
-    return false;
+    throw refuse("holds " + std::to_string(cover->ItemCount) + " items, more than " +
+                 std::to_string(kMaxItems));
   }
   if (cover->ItemCount < 0) cover->ItemCount = 0;
 
   const std::string name = GetShortString(cover->BookName);
-  if (!IsUsableBookName(name)) {
-    error = "its cover name \"" + Printable(name) + "\" can't name a folder in books/";
-    return false;
-  }
+  if (!IsUsableBookName(name))
+    throw refuse("its cover name \"" + Printable(name) + "\" can't name a folder in books/");
   const std::string folder = BookFolder(appPath, name);
   for (int i = 0; i < cover->ItemCount; ++i)
     SetShortString(cover->Items[i].PicturePath, ItemPictureFile(folder, i));
-
-  out = *cover;
-  return true;
+  return cover;
 }
 
 }  // namespace qe

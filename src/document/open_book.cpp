@@ -2,8 +2,8 @@
 
 #include <exception>
 #include <filesystem>
-#include <memory>
 
+#include "app/error.h"
 #include "app/host.h"
 #include "app/program.h"
 #include "document/book_folder.h"
@@ -46,7 +46,7 @@ void LoadTextures(Program& program, CoverPictures& pictures, bool& progressShown
 bool Refuse(Program& program, const std::string& path, bool progressShown) {
   program.OpeningCover = false;
   if (progressShown) program.Progress.Hide();
-  program.host.MessageBox("Can't open cover");
+  program.host.MessageBox(kCantOpenCover);
   program.LogEvent("ERROR: Loading " + path);
   return false;
 }
@@ -59,16 +59,18 @@ bool OpenBook(Program& program, const std::string& path) {
   program.LogEvent("Open cover from " + path);
   OpeningScope opening(program);
 
-  auto cover = std::make_unique<tCover>();
-  std::string error;
-  if (!ReadCoverFile(path, program.AppPath, *cover, error)) return Refuse(program, path, false);
-  program.Cover = *cover;
+  try {
+    program.Cover = *ReadCoverFile(path, program.AppPath);
+  } catch (const Error&) {
+    return Refuse(program, path, false);
+  }
 
   bool progressShown = false;
   try {
     CoverToControls(program);
     if (program.Pictures != nullptr) LoadTextures(program, *program.Pictures, progressShown);
   } catch (const std::exception&) {
+    // Whatever the pictures ran into, out of memory included, the program goes on without them.
     return Refuse(program, path, progressShown);
   }
   if (progressShown) program.Progress.Hide();
@@ -82,8 +84,11 @@ bool OpenBook(Program& program, const std::string& path) {
   RestoreWindowGeometry(program, program.Cover);
 
   program.LogEvent("Loading finished, Now Saving it to CURRENT work DIR");
-  if (!SaveBook(program, program.AppPath + "books/current.qe").empty())
+  try {
+    SaveBook(program, program.AppPath + "books/current.qe");
+  } catch (const Error&) {
     return Refuse(program, path, false);
+  }
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/error.h"
 #include "app/program.h"
 #include "codecs/file_io.h"
 #include "document/book_folder.h"
@@ -27,13 +28,18 @@ void CopyBookFolder(Program& program, const std::string& from, const std::string
   }
 }
 
+std::string CantSave(const std::string& path, const std::string& why) {
+  return std::string(kCantSave) + "\n" + CoverFilePath(path) + ": " + why;
+}
+
 }  // namespace
 
-std::string SaveBook(Program& program, const std::string& path) {
+void SaveBook(Program& program, const std::string& path) {
   program.LogEvent("Saving book to " + path);
 
   const std::string given = CoverNameFromPath(path);
-  if (!IsUsableBookName(given)) return "the file name gives no usable cover name";
+  if (!IsUsableBookName(given))
+    throw InputError(CantSave(path, "the file name gives no usable cover name"));
   auto record = std::make_unique<tCover>(program.Cover);
   SetShortString(record->BookName, given);
   const std::string name = GetShortString(record->BookName);
@@ -45,7 +51,7 @@ std::string SaveBook(Program& program, const std::string& path) {
   StoreView(program, *record);
 
   const std::string error = WriteFileAtomically(CoverFilePath(path), record.get(), sizeof(tCover));
-  if (!error.empty()) return error;
+  if (!error.empty()) throw Error(CantSave(path, error));
   program.Cover = *record;
 
   if (!FolderExists(newFolder)) {
@@ -53,16 +59,18 @@ std::string SaveBook(Program& program, const std::string& path) {
     CreateFolder(newFolder);
   }
   if (oldFolder != newFolder) CopyBookFolder(program, oldFolder, newFolder);
-  return {};
 }
 
 bool SaveCover(Program& program, const std::string& chosenPath) {
-  if (SaveBook(program, chosenPath).empty() &&
-      SaveBook(program, program.AppPath + "books/current.qe").empty())
+  try {
+    SaveBook(program, chosenPath);
+    SaveBook(program, program.AppPath + "books/current.qe");
     return true;
-  program.LogEvent("ERROR : SAVING FAILED");
-  program.host.MessageBox("Can't save!");
-  return false;
+  } catch (const Error&) {
+    program.LogEvent("ERROR : SAVING FAILED");
+    program.host.MessageBox(kCantSave);
+    return false;
+  }
 }
 
 }  // namespace qe

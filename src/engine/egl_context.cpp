@@ -7,6 +7,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+
+#include "app/error.h"
 
 namespace qe {
 
@@ -78,13 +81,12 @@ struct HeadlessContext::Impl {
     }
   }
 
-  bool MakeFramebuffer(int width, int height, std::string& error) {
+  void MakeFramebuffer(int width, int height) {
     GLint largest = 0;
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
     if (width < 1 || height < 1 || width > largest || height > largest) {
-      error = "Off-screen picture size " + std::to_string(width) + "x" + std::to_string(height) +
-              " is outside 1.." + std::to_string(largest);
-      return false;
+      throw Error("Off-screen picture size " + std::to_string(width) + "x" +
+                  std::to_string(height) + " is outside 1.." + std::to_string(largest));
     }
     ReleaseFramebuffer();
     genRenderbuffers(1, &colour);
@@ -102,13 +104,11 @@ struct HeadlessContext::Impl {
                             depthStencil);
     if (checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
       ReleaseFramebuffer();
-      error = "The off-screen framebuffer is incomplete (out of memory?)";
-      return false;
+      throw Error("The off-screen framebuffer is incomplete (out of memory?)");
     }
     glDrawBuffer(GL_COLOR_ATTACHMENT0);
     glReadBuffer(GL_COLOR_ATTACHMENT0);
     glViewport(0, 0, width, height);
-    return true;
   }
 
   ~Impl() {
@@ -126,62 +126,44 @@ struct HeadlessContext::Impl {
   }
 };
 
-std::unique_ptr<HeadlessContext> HeadlessContext::Create(int width, int height,
-                                                         std::string& error) {
-  const std::string prefix = "No EGL device for off-screen OpenGL rendering: ";
+std::unique_ptr<HeadlessContext> HeadlessContext::Create(int width, int height) {
+  const auto noDevice = [](const std::string& why) {
+    return Error("No EGL device for off-screen OpenGL rendering: " + why);
+  };
   if (!HasExtension(eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS),
                     "EGL_MESA_platform_surfaceless")) {
-    error = prefix + "the EGL library offers no surfaceless platform";
-    return nullptr;
+    throw noDevice("the EGL library offers no surfaceless platform");
   }
   auto impl = std::make_unique<Impl>();
   impl->display =
       eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-  if (impl->display == EGL_NO_DISPLAY) {
-    error = prefix + EglErrorText("eglGetPlatformDisplay");
-    return nullptr;
-  }
+  if (impl->display == EGL_NO_DISPLAY) throw noDevice(EglErrorText("eglGetPlatformDisplay"));
   EGLint major = 0;
   EGLint minor = 0;
   if (!eglInitialize(impl->display, &major, &minor)) {
-    error = prefix + EglErrorText("eglInitialize") +
-            "; is Mesa's EGL driver installed (libegl-mesa0, libgl1-mesa-dri)?";
+    const std::string why = EglErrorText("eglInitialize") +
+                            "; is Mesa's EGL driver installed (libegl-mesa0, libgl1-mesa-dri)?";
     impl->display = EGL_NO_DISPLAY;
-    return nullptr;
+    throw noDevice(why);
   }
-  if (!HasExtension(eglQueryString(impl->display, EGL_EXTENSIONS), "EGL_KHR_surfaceless_context")) {
-    error = prefix + "the EGL device cannot make a context current without a surface";
-    return nullptr;
-  }
-  if (!eglBindAPI(EGL_OPENGL_API)) {
-    error = prefix + EglErrorText("eglBindAPI(OpenGL)");
-    return nullptr;
-  }
+  if (!HasExtension(eglQueryString(impl->display, EGL_EXTENSIONS), "EGL_KHR_surfaceless_context"))
+    throw noDevice("the EGL device cannot make a context current without a surface");
+  if (!eglBindAPI(EGL_OPENGL_API)) throw noDevice(EglErrorText("eglBindAPI(OpenGL)"));
   // The framebuffer object carries the pixels; the configuration only has to allow OpenGL.
   const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_SURFACE_TYPE,
                                      EGL_PBUFFER_BIT, EGL_NONE};
   EGLConfig config = nullptr;
   EGLint configs = 0;
-  if (!eglChooseConfig(impl->display, configAttributes, &config, 1, &configs) || configs < 1) {
-    error = prefix + "no OpenGL configuration (" + EglErrorText("eglChooseConfig") + ")";
-    return nullptr;
-  }
+  if (!eglChooseConfig(impl->display, configAttributes, &config, 1, &configs) || configs < 1)
+    throw noDevice("no OpenGL configuration (" + EglErrorText("eglChooseConfig") + ")");
   // No version requested: the driver then gives its newest compatibility-profile context, where
   // every fixed-function call is available.
   impl->context = eglCreateContext(impl->display, config, EGL_NO_CONTEXT, nullptr);
-  if (impl->context == EGL_NO_CONTEXT) {
-    error = prefix + EglErrorText("eglCreateContext");
-    return nullptr;
-  }
-  if (!eglMakeCurrent(impl->display, EGL_NO_SURFACE, EGL_NO_SURFACE, impl->context)) {
-    error = prefix + EglErrorText("eglMakeCurrent");
-    return nullptr;
-  }
-  if (!impl->LoadFunctions()) {
-    error = prefix + "the OpenGL driver has no framebuffer objects";
-    return nullptr;
-  }
-  if (!impl->MakeFramebuffer(width, height, error)) return nullptr;
+  if (impl->context == EGL_NO_CONTEXT) throw noDevice(EglErrorText("eglCreateContext"));
+  if (!eglMakeCurrent(impl->display, EGL_NO_SURFACE, EGL_NO_SURFACE, impl->context))
+    throw noDevice(EglErrorText("eglMakeCurrent"));
+  if (!impl->LoadFunctions()) throw noDevice("the OpenGL driver has no framebuffer objects");
+  impl->MakeFramebuffer(width, height);
   std::unique_ptr<HeadlessContext> result(new HeadlessContext(std::move(impl)));
   result->width_ = width;
   result->height_ = height;
@@ -192,12 +174,11 @@ HeadlessContext::HeadlessContext(std::unique_ptr<Impl> impl) : impl_(std::move(i
 
 HeadlessContext::~HeadlessContext() = default;
 
-bool HeadlessContext::Resize(int width, int height, std::string& error) {
+void HeadlessContext::Resize(int width, int height) {
   MakeCurrent();
-  if (!impl_->MakeFramebuffer(width, height, error)) return false;
+  impl_->MakeFramebuffer(width, height);
   width_ = width;
   height_ = height;
-  return true;
 }
 
 void HeadlessContext::MakeCurrent() {

@@ -3,22 +3,22 @@
 // platform, drawing into a framebuffer object with colour (no alpha planes), depth and stencil.
 
 #include <memory>
-#include <string>
 
 namespace qe {
 
 class HeadlessContext {
  public:
-  // Creates the context, makes it current and binds a framebuffer of the given size.
-  // Returns null and sets error when no EGL device or no suitable context can be had.
-  static std::unique_ptr<HeadlessContext> Create(int width, int height, std::string& error);
+  // Creates the context, makes it current and binds a framebuffer of the given size. Throws Error
+  // saying why when no EGL device or no suitable context can be had, or the size is impossible.
+  static std::unique_ptr<HeadlessContext> Create(int width, int height);
 
   ~HeadlessContext();
   HeadlessContext(const HeadlessContext&) = delete;
   HeadlessContext& operator=(const HeadlessContext&) = delete;
 
   // Replaces the framebuffer with one of the new size (contents undefined) and sets the viewport.
-  bool Resize(int width, int height, std::string& error);
+  // Throws Error when it can't be made; the old framebuffer then stays.
+  void Resize(int width, int height);
   void MakeCurrent();
 
   int Width() const { return width_; }

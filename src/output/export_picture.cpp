@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/error.h"
 #include "app/program.h"
 
 namespace qe {
@@ -30,7 +31,7 @@ std::string ExportPicture(Program& program, const std::string& chosen, ExportFil
   program.LogEvent("Export to " + path);
   try {
     WritePicture(path, capture(), ExportPictureType(filter));
-  } catch (const PictureError& error) {
+  } catch (const Error& error) {
     program.host.MessageBox(error.what());
     return {};
   }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/error.h"
 #include "app/program.h"
 #include "codecs/jpeg.h"
 
@@ -35,7 +36,7 @@ std::string TakeScreenshot(Program& program, const std::function<Bitmap()>& capt
     program.LogEvent("-> " + path);
     WriteJpeg(path, frame, 100);
     return path;
-  } catch (const PictureError& error) {
+  } catch (const Error& error) {
     program.host.MessageBox(error.what());
     return {};
   }

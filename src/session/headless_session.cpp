@@ -5,13 +5,11 @@
 namespace qe {
 
 std::unique_ptr<HeadlessSession> HeadlessSession::Start(Program& program,
-                                                        const HeadlessOptions& options,
-                                                        std::string& error) {
+                                                        const HeadlessOptions& options) {
   std::unique_ptr<HeadlessSession> headless(new HeadlessSession());
   headless->session_ = std::make_unique<Session>(program);
   headless->session_->BeginStartup();
-  headless->context_ = HeadlessContext::Create(options.Width, options.Height, error);
-  if (!headless->context_) return nullptr;
+  headless->context_ = HeadlessContext::Create(options.Width, options.Height);
   headless->session_->FinishStartup({options.Width, options.Height}, options.Seed);
   return headless;
 }

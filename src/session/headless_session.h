@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 
 #include "engine/egl_context.h"
 #include "session/session.h"
@@ -19,10 +18,9 @@ struct HeadlessOptions {
 
 class HeadlessSession {
  public:
-  // The session's start-up around an off-screen context of the given size. Returns null with
-  // error set when no GL context can be had.
-  static std::unique_ptr<HeadlessSession> Start(Program& program, const HeadlessOptions& options,
-                                                std::string& error);
+  // The session's start-up around an off-screen context of the given size. Throws Error when no
+  // GL context can be had.
+  static std::unique_ptr<HeadlessSession> Start(Program& program, const HeadlessOptions& options);
 
   HeadlessSession(const HeadlessSession&) = delete;
   HeadlessSession& operator=(const HeadlessSession&) = delete;

@@ -61,57 +61,65 @@ bool CopiedWhole(const std::string& from, const std::string& to) {
 void MakeAndSave(Program& program, const std::string& coverPath, const NewCoverSettings& settings) {
   // As "New..." in a running program, which prepares the default pictures at once.
   program.FirstActivation = false;
-  try {
-    NewCover(program);
-    ApplySettings(settings, program);
-    for (int n = 1; n <= kMainPictureCount; ++n) {
-      const std::string& file = settings.Pictures[static_cast<std::size_t>(n - 1)];
-      if (file.empty()) continue;
-      // A refused picture has been reported through the host.
-      if (!ChooseMainPicture(program, n, file)) throw InputError("");
-      program.Pictures->PrepareMainPicture(n);
+  NewCover(program);
+  ApplySettings(settings, program);
+  for (int n = 1; n <= kMainPictureCount; ++n) {
+    const std::string& file = settings.Pictures[static_cast<std::size_t>(n - 1)];
+    if (file.empty()) continue;
+    try {
+      ChooseMainPicture(program, n, file);
+    } catch (const InputError&) {
+      // Shown through the host already, which prints it: the command line need not again.
+      throw InputError("");
     }
-  } catch (const Error&) {
-    throw;
-  } catch (const std::exception& error) {
-    throw Error(error.what());
+    program.Pictures->PrepareMainPicture(n);
   }
   const std::string scratch = BookFolder(program.AppPath, program.Cover);
-  std::string error = SaveBook(program, coverPath);
-  const std::string folder = BookFolder(program.AppPath, program.Cover);
-  if (error.empty() && folder != scratch && !CopiedWhole(scratch, folder))
-    error = "the pictures could not be copied to " + folder;
-  if (error.empty()) return;
-  program.LogEvent("ERROR : SAVING FAILED");
-  throw Error("Can't save!\n" + CoverFilePath(coverPath) + ": " + error);
+  try {
+    SaveBook(program, coverPath);
+    const std::string folder = BookFolder(program.AppPath, program.Cover);
+    if (folder != scratch && !CopiedWhole(scratch, folder))
+      throw Error(std::string(kCantSave) + "\n" + CoverFilePath(coverPath) +
+                  ": the pictures could not be copied to " + folder);
+  } catch (const Error&) {
+    program.LogEvent("ERROR : SAVING FAILED");
+    throw;
+  }
+}
+
+// Puts back what the work changed; the failure's text then names what could not be.
+std::string PutBack(std::string text, FileRollback& scratchFolder, FileRollback& result) {
+  std::vector<std::string> unrestored = scratchFolder.Restore();
+  const std::vector<std::string> more = result.Restore();
+  unrestored.insert(unrestored.end(), more.begin(), more.end());
+  for (const std::string& path : unrestored)
+    text += (text.empty() ? "" : "\n") + std::string("could not put back ") + path;
+  return text;
 }
 
 }  // namespace
 
-std::string CheckNewCoverPath(const std::string& given, const std::string& appPath) {
+void CheckNewCoverPath(const std::string& given, const std::string& appPath) {
   const std::string name = CoverNameFromPath(given);
   if (!IsUsableBookName(name) || name.size() > kLongestBookName)
-    return given + ": the file name gives no usable cover name";
+    throw InputError(given + ": the file name gives no usable cover name");
   const fs::path file = CoverFilePath(given);
   std::error_code ec;
-  if (fs::is_directory(file, ec)) return file.string() + " is a folder";
+  if (fs::is_directory(file, ec)) throw InputError(file.string() + " is a folder");
   const fs::path parent = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-  if (!fs::is_directory(parent, ec)) return "no folder " + parent.string() + " for " + given;
+  if (!fs::is_directory(parent, ec))
+    throw InputError("no folder " + parent.string() + " for " + given);
   const std::string folder = BookFolder(appPath, name);
   if (fs::exists(folder, ec) && !fs::is_directory(folder, ec))
-    return "the book folder " + folder + " is a file";
-  return "";
+    throw InputError("the book folder " + folder + " is a file");
 }
 
 MadeCover MakeCover(Program& program, const std::string& coverPath,
                     const NewCoverSettings& settings) {
-  if (const std::string why = CheckNewCoverPath(coverPath, program.AppPath); !why.empty())
-    throw InputError(why);
+  CheckNewCoverPath(coverPath, program.AppPath);
   ReadMainPictures(settings.Pictures);
 
-  std::string error;
-  std::unique_ptr<HeadlessSession> session = HeadlessSession::Start(program, {}, error);
-  if (!session) throw Error(error);
+  std::unique_ptr<HeadlessSession> session = HeadlessSession::Start(program, {});
   // The program would end here.
   if (program.Log.Failed()) throw Error("Can't write the event log " + program.Log.Path());
 
@@ -132,15 +140,11 @@ MadeCover MakeCover(Program& program, const std::string& coverPath,
 
   try {
     MakeAndSave(program, coverPath, settings);
-  } catch (const Error& failure) {
-    std::vector<std::string> unrestored = scratchFolder.Restore();
-    const std::vector<std::string> more = result.Restore();
-    unrestored.insert(unrestored.end(), more.begin(), more.end());
-    std::string text = failure.what();
-    for (const std::string& path : unrestored)
-      text += (text.empty() ? "" : "\n") + std::string("could not put back ") + path;
-    if (dynamic_cast<const InputError*>(&failure) != nullptr) throw InputError(text);
-    throw Error(text);
+  } catch (const InputError& failure) {
+    throw InputError(PutBack(failure.what(), scratchFolder, result));
+  } catch (const std::exception& failure) {
+    // Whatever stopped the work, out of memory included, the files go back all the same.
+    throw Error(PutBack(failure.what(), scratchFolder, result));
   }
   made.Unrestored = scratchFolder.Restore();
   return made;

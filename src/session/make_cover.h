@@ -30,9 +30,9 @@ struct NewCoverSettings {
   std::optional<double> Zoom;
 };
 
-// Why a cover can't be saved at the path given under its name (no usable name, a folder in the
-// way, no folder to hold it, a file where the book folder goes), or an empty text.
-std::string CheckNewCoverPath(const std::string& given, const std::string& appPath);
+// Throws InputError saying why when a cover can't be saved at the path given under its name (no
+// usable name, a folder in the way, no folder to hold it, a file where the book folder goes).
+void CheckNewCoverPath(const std::string& given, const std::string& appPath);
 
 struct MadeCover {
   std::string CoverFile;  // the cover file written
@@ -44,7 +44,8 @@ struct MadeCover {
 // Starts a headless session for the program, makes the cover and saves it as coverPath.
 // Everything given is read first: a picture that can't be used throws InputError before anything
 // is written. A later failure throws Error after every file and folder the work changed is put
-// back (what could not be is in the error's text).
+// back (what could not be is in the error's text); a refusal the host has shown already throws
+// with no text of its own.
 MadeCover MakeCover(Program& program, const std::string& coverPath,
                     const NewCoverSettings& settings);
 

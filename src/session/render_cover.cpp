@@ -127,9 +127,7 @@ Bitmap RenderCover(Program& program, const tCover& cover, const CoverRenderOptio
   headless.Width = size.Width;
   headless.Height = size.Height;
   headless.Seed = options.Seed;
-  std::string error;
-  std::unique_ptr<HeadlessSession> session = HeadlessSession::Start(program, headless, error);
-  if (!session) throw Error(error);
+  std::unique_ptr<HeadlessSession> session = HeadlessSession::Start(program, headless);
   // The program would end here.
   if (program.Log.Failed()) throw Error("Can't write the event log " + program.Log.Path());
 
@@ -150,13 +148,7 @@ Bitmap RenderCover(Program& program, const tCover& cover, const CoverRenderOptio
   program.Cover.HighQuality = options.Passes > 0 ? 1 : 0;
   program.Cover.HighQualityDone = 0;
   if (options.Passes > 0) program.Cover.QualityPasses = options.Passes;
-  try {
-    UseMainPictures(program, renderer.scene, options.Pictures, options.PictureFiles);
-  } catch (const Error&) {
-    throw;
-  } catch (const std::exception& e) {
-    throw Error(e.what());
-  }
+  UseMainPictures(program, renderer.scene, options.Pictures, options.PictureFiles);
   program.LogEvent("Rendering " + options.CoverName + " to " + options.OutputName);
   PaintFrame(renderer);
   return ReadFrame(size.Width, size.Height);

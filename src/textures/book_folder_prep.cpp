@@ -1,7 +1,6 @@
 #include "textures/book_folder_prep.h"
 
-#include <stdexcept>
-
+#include "app/error.h"
 #include "app/program.h"
 #include "app/show_status.h"
 #include "document/book_folder.h"
@@ -17,7 +16,7 @@ std::string EnsureBookFolder(Program& program) {
   const std::string folder = BookFolder(program.AppPath, program.Cover);
   if (!FolderExists(folder)) {
     program.LogEvent("Creating DIR: " + folder);
-    if (!CreateFolder(folder)) throw std::runtime_error("Can't create folder " + folder);
+    if (!CreateFolder(folder)) throw Error("Can't create folder " + folder);
   }
   return folder;
 }

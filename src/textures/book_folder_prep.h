@@ -12,8 +12,8 @@ inline constexpr const char* kPreparingStatus = "Loading/Converting/Resizing tex
 // Shows and logs that a texture is being prepared.
 void AnnouncePreparation(Program& program);
 
-// The cover's book folder, created (and logged) when it is missing. Throws std::runtime_error
-// naming the folder when it cannot be made.
+// The cover's book folder, created (and logged) when it is missing. Throws Error naming the
+// folder when it cannot be made.
 std::string EnsureBookFolder(Program& program);
 
 }  // namespace qe

@@ -1,8 +1,8 @@
 #include "textures/load_item_texture.h"
 
-#include <stdexcept>
 #include <string>
 
+#include "app/error.h"
 #include "app/program.h"
 #include "document/book_folder.h"
 #include "document/cover_codes.h"
@@ -34,7 +34,7 @@ int ItemTextureMode(int method) {
 }
 
 void LoadItemTexture(Program& program, tGLScene& scene, int i, const PreparationHooks& hooks) {
-  if (i < 0 || i >= kMaxItems) throw std::out_of_range("No item " + std::to_string(i));
+  if (i < 0 || i >= kMaxItems) throw Error("No item " + std::to_string(i));
   const int method = program.Cover.Items[i].Method;
   const std::string folder = BookFolder(program.AppPath, program.Cover);
   const std::string path = ItemPictureFile(folder, i);

@@ -15,8 +15,8 @@ int ItemTextureMode(int method);
 
 // Loads item i's picture into ItemSlot(i) (and, when MethodUsesRelief, its two relief slots;
 // "Bump mapping with cover texture" then shows the book folder's main1.jpg in ItemSlot(i)),
-// releasing each slot first. Load failures are reported by the scene. Throws std::out_of_range for
-// an index outside the item table.
+// releasing each slot first. Load failures are reported by the scene. Throws Error for an index
+// outside the item table.
 void LoadItemTexture(Program& program, tGLScene& scene, int i, const PreparationHooks& hooks = {});
 
 }  // namespace qe

@@ -1,7 +1,6 @@
 #include "textures/main_pictures.h"
 
-#include <stdexcept>
-
+#include "app/error.h"
 #include "app/program.h"
 #include "codecs/picture_file.h"
 
@@ -12,8 +11,7 @@ namespace {
 constexpr int kBackground = 3;
 
 void CheckMainPicture(int n) {
-  if (n < 1 || n > kMainPictureCount)
-    throw std::out_of_range("No main picture " + std::to_string(n));
+  if (n < 1 || n > kMainPictureCount) throw Error("No main picture " + std::to_string(n));
 }
 
 }  // namespace
@@ -23,7 +21,7 @@ void LoadMainPicture(Program& program, int n, const std::string& path) {
   program.MainPictures[static_cast<std::size_t>(n - 1)] = ReadPicture(path);
 }
 
-bool ChooseMainPicture(Program& program, int n, const std::string& path) {
+void ChooseMainPicture(Program& program, int n, const std::string& path) {
   CheckMainPicture(n);
   program.LogEvent("Loading Texture from " + path);
   Bitmap picture;
@@ -32,7 +30,7 @@ bool ChooseMainPicture(Program& program, int n, const std::string& path) {
   } catch (const PictureError& error) {
     program.LogEvent(error.what());
     program.host.MessageBox(error.what());
-    return false;
+    throw InputError(error.what());
   }
   RequestFlags& flags = program.Flags;
   flags.TexturePath = path;
@@ -43,7 +41,6 @@ bool ChooseMainPicture(Program& program, int n, const std::string& path) {
   flags.TextureSlot = n;
   if (picture.Width > 1 && picture.Height > 1) flags.TextureReloadRequest = true;
   program.MainPictures[static_cast<std::size_t>(n - 1)] = std::move(picture);
-  return true;
 }
 
 }  // namespace qe

@@ -9,13 +9,14 @@ namespace qe {
 struct Program;
 
 // Decodes the JPEG or PNG file at path into main picture n. Throws PictureError naming the file
-// when it cannot be read, and std::out_of_range for n outside 1..4; the picture is then as it was.
+// when it cannot be read, and Error for n outside 1..4; the picture is then as it was.
 void LoadMainPicture(Program& program, int n, const std::string& path);
 
 // "Browse" of a main picture: takes the picture at path as main picture n and asks the next frame
 // to prepare it (unless it is a single row or column). The Background also gives the cover its
-// picture size. A file that cannot be read is refused with a message; nothing changes then and
-// false is returned.
-bool ChooseMainPicture(Program& program, int n, const std::string& path);
+// picture size. A file that cannot be read is reported here, as the windows do it: a log line
+// and a message box with the reason. Then InputError with the same text is thrown, which the
+// caller need not show again; nothing has changed. Throws Error for n outside 1..4.
+void ChooseMainPicture(Program& program, int n, const std::string& path);
 
 }  // namespace qe

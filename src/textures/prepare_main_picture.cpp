@@ -1,7 +1,6 @@
 #include "textures/prepare_main_picture.h"
 
-#include <stdexcept>
-
+#include "app/error.h"
 #include "app/program.h"
 #include "document/book_folder.h"
 #include "textures/book_folder_prep.h"
@@ -12,8 +11,7 @@ namespace qe {
 
 std::string PrepareMainPictureIn(Program& program, tGLScene& scene, int n,
                                  const std::string& folder) {
-  if (n < 1 || n > kMainPictureCount)
-    throw std::out_of_range("No main picture " + std::to_string(n));
+  if (n < 1 || n > kMainPictureCount) throw Error("No main picture " + std::to_string(n));
   const std::string path = MainPictureFile(folder, n);
   SaveTexturePicture(program.MainPictures[static_cast<std::size_t>(n - 1)], path,
                      program.Cover.HQTextureResizing != 0, "Saving to ",
@@ -25,8 +23,7 @@ std::string PrepareMainPictureIn(Program& program, tGLScene& scene, int n,
 void PrepareMainPicture(Program& program, tGLScene& scene) {
   AnnouncePreparation(program);
   const int n = program.Flags.TextureSlot;
-  if (n < 1 || n > kMainPictureCount)
-    throw std::out_of_range("No main picture " + std::to_string(n));
+  if (n < 1 || n > kMainPictureCount) throw Error("No main picture " + std::to_string(n));
   program.Flags.TexturePath = PrepareMainPictureIn(program, scene, n, EnsureBookFolder(program));
   program.Flags.TextureReloadRequest = false;
 }

@@ -11,9 +11,9 @@ class tGLScene;
 // Prepares main picture Flags.TextureSlot (1 to 4) from Program::MainPictures: writes it as a
 // JPEG of quality 100 (resized to its texture size when it is not one), sets Flags.TexturePath
 // to that file, loads it into the picture's slots and clears Flags.TextureReloadRequest.
-// Throws when the picture cannot be encoded or written (PictureError), the book folder cannot be
-// made, or the slot is not 1..4 (std::out_of_range); the file, the slots and the flags are then
-// as they were.
+// Throws Error when the picture cannot be encoded or written (PictureError), the book folder
+// cannot be made, or the slot is not 1..4; the file, the slots and the flags are then as they
+// were.
 void PrepareMainPicture(Program& program, tGLScene& scene);
 
 // The same work for main picture n into main<n>.jpg of a folder of the caller's, which must

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <optional>
-#include <stdexcept>
 
+#include "app/error.h"
 #include "app/host.h"
 #include "app/program.h"
 #include "document/book_folder.h"
@@ -69,7 +69,7 @@ void StorePicture(Program& program, tGLScene& scene, int i, const PreparationHoo
 
 void StoreEditedItem(Program& program, tGLScene& scene, const PreparationHooks& hooks) {
   const int i = program.EditItem.EditedIndex;
-  if (i < 0 || i >= kMaxItems) throw std::out_of_range("No item " + std::to_string(i));
+  if (i < 0 || i >= kMaxItems) throw Error("No item " + std::to_string(i));
   StoreFields(program.EditItem, BookFolder(program.AppPath, program.Cover), i,
               program.Cover.Items[i]);
   program.host.ItemRenamed(i);

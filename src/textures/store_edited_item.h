@@ -13,10 +13,10 @@ inline constexpr const char* kTextPicture = "text";  // PictureFile of a rendere
 // Writes Program::EditItem into item EditedIndex and clears Flags.ApplyPending. When
 // Flags.PictureChanged is set, the window's picture is saved as the item's <i>.jpg in the book
 // folder (resized to its texture size when it is not one), loaded into the item's slots and the
-// flag cleared. The item list is told of the (new) name. Throws std::out_of_range for an index
-// outside the item table (nothing is written then), and PictureError or std::runtime_error when
-// the picture cannot be saved: the item's fields are written by then, its picture file is as it
-// was.
+// flag cleared. The item list is told of the (new) name. Throws Error for an index outside the
+// item table (nothing is written then), and when the picture cannot be saved (PictureError when
+// it can't be encoded or written): the item's fields are written by then, its picture file is
+// as it was.
 void StoreEditedItem(Program& program, tGLScene& scene, const PreparationHooks& hooks = {});
 
 }  // namespace qe

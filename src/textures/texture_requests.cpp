@@ -10,6 +10,8 @@ namespace qe {
 
 namespace {
 
+// Preparation throws Error; anything else (out of memory, a thread that could not start) is
+// reported the same way, so the frame goes on.
 void Report(Program& program, const std::exception& error) {
   program.LogEvent(std::string("ERROR: ") + error.what());
   program.host.MessageBox(error.what());

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "app/error.h"
 #include "support/test_support.h"
 
 namespace qe {
@@ -27,10 +28,10 @@ TEST(ProgramFolder, ExplicitHomeIsSeededWhenMissingOrEmpty) {
   TempDir dir;
   for (const fs::path& home : {dir.Path() / "new" / "home", dir.Path() / "empty"}) {
     fs::create_directories(dir.Path() / "empty");
-    const ProgramFolderChoice choice = ResolveProgramFolder(test::BuildFolder(), home.string());
-    EXPECT_EQ(choice.Error, "");
-    EXPECT_EQ(choice.Path, home.string() + "/");
-    ExpectSeeded(choice.Path);
+    std::string folder;
+    ASSERT_NO_THROW(folder = ResolveProgramFolder(test::BuildFolder(), home.string()));
+    EXPECT_EQ(folder, home.string() + "/");
+    ExpectSeeded(folder);
   }
 }
 
@@ -46,10 +47,10 @@ TEST(ProgramFolder, AFolderOfTheUsersOwnFilesIsSeededAroundThem) {
     fs::create_directories((dir.Path() / name).parent_path());
     test::WriteFile(dir.Path() / name, content);
   }
-  const ProgramFolderChoice choice = ResolveProgramFolder(test::BuildFolder(), dir.Folder());
-  EXPECT_EQ(choice.Error, "");
-  EXPECT_EQ(choice.Path, dir.Folder());
-  ExpectSeeded(choice.Path);
+  std::string folder;
+  ASSERT_NO_THROW(folder = ResolveProgramFolder(test::BuildFolder(), dir.Folder()));
+  EXPECT_EQ(folder, dir.Folder());
+  ExpectSeeded(folder);
   for (const auto& [name, content] : own) EXPECT_EQ(test::ReadFile(dir.Path() / name), content);
 }
 
@@ -60,9 +61,9 @@ TEST(ProgramFolder, AFolderInUseIsNotRefilled) {
     TempDir dir;
     test::WriteFile(dir.Path() / "log.txt", "mine");
     test::WriteFile(dir.Path() / shipped, "mine");
-    const ProgramFolderChoice choice = ResolveProgramFolder(test::BuildFolder(), dir.Folder());
-    EXPECT_EQ(choice.Error, "") << shipped;
-    EXPECT_EQ(choice.Path, dir.Folder());
+    std::string folder;
+    ASSERT_NO_THROW(folder = ResolveProgramFolder(test::BuildFolder(), dir.Folder())) << shipped;
+    EXPECT_EQ(folder, dir.Folder());
     for (const char* name : kShippedFiles) {
       if (std::string(name) != shipped) {
         EXPECT_FALSE(fs::exists(dir.Path() / name)) << shipped;
@@ -80,9 +81,9 @@ TEST(ProgramFolder, TheUsersOwnDemoIsLeftAlone) {
     TempDir dir;
     fs::create_directories((dir.Path() / mine).parent_path());
     test::WriteFile(dir.Path() / mine, "mine");
-    const ProgramFolderChoice choice = ResolveProgramFolder(test::BuildFolder(), dir.Folder());
-    EXPECT_EQ(choice.Error, "") << mine;
-    EXPECT_TRUE(HoldsShippedResources(choice.Path)) << mine;
+    std::string folder;
+    ASSERT_NO_THROW(folder = ResolveProgramFolder(test::BuildFolder(), dir.Folder())) << mine;
+    EXPECT_TRUE(HoldsShippedResources(folder)) << mine;
     EXPECT_EQ(test::ReadFile(dir.Path() / mine), "mine");
     const bool coverIsMine = mine == kShippedDemoCover;
     EXPECT_EQ(fs::exists(dir.Path() / kShippedDemoCover), coverIsMine) << mine;
@@ -94,39 +95,38 @@ TEST(ProgramFolder, TheUsersOwnDemoIsLeftAlone) {
 TEST(ProgramFolder, AHomeThatIsAFileIsAClearErrorAndStaysAsItWas) {
   TempDir dir;
   test::WriteFile(dir.Path() / "home", "not a folder");
-  const ProgramFolderChoice choice =
-      ResolveProgramFolder(test::BuildFolder(), (dir.Path() / "home").string());
-  EXPECT_NE(choice.Error.find("Can't create program folder"), std::string::npos) << choice.Error;
+  const std::string error = test::ThrownText<Error>(
+      [&dir] { ResolveProgramFolder(test::BuildFolder(), (dir.Path() / "home").string()); });
+  EXPECT_NE(error.find("Can't create program folder"), std::string::npos) << error;
   EXPECT_EQ(test::ReadFile(dir.Path() / "home"), "not a folder");
 }
 
 TEST(ProgramFolder, TheBuildFolderRunsInPlace) {
-  const ProgramFolderChoice choice = ResolveProgramFolder(test::BuildFolder(), std::nullopt);
-  EXPECT_EQ(choice.Error, "");
-  EXPECT_EQ(choice.Path, test::BuildFolder());
+  std::string folder;
+  ASSERT_NO_THROW(folder = ResolveProgramFolder(test::BuildFolder(), std::nullopt));
+  EXPECT_EQ(folder, test::BuildFolder());
 }
 
 TEST(ProgramFolder, AnInstalledCopyUsesTheUserDataFolderSeededFromShare) {
   TempDir dir;
   // An installed layout: prefix/bin holds the executable, prefix/share/quirelle the resources.
   const fs::path share = dir.Path() / "prefix" / "share" / "quirelle";
-  std::string error;
-  ASSERT_TRUE(SeedProgramFolder(test::BuildFolder(), share.string(), error)) << error;
+  ASSERT_NO_THROW(SeedProgramFolder(test::BuildFolder(), share.string()));
   fs::create_directories(dir.Path() / "prefix" / "bin");
   ScopedEnv xdg("XDG_DATA_HOME", (dir.Path() / "data").string());
 
-  const ProgramFolderChoice choice =
-      ResolveProgramFolder((dir.Path() / "prefix" / "bin").string(), std::nullopt);
-  EXPECT_EQ(choice.Error, "");
-  EXPECT_EQ(choice.Path, (dir.Path() / "data" / "quirelle").string() + "/");
-  ExpectSeeded(choice.Path);
+  std::string folder;
+  ASSERT_NO_THROW(folder =
+                      ResolveProgramFolder((dir.Path() / "prefix" / "bin").string(), std::nullopt));
+  EXPECT_EQ(folder, (dir.Path() / "data" / "quirelle").string() + "/");
+  ExpectSeeded(folder);
 }
 
 TEST(ProgramFolder, NoResourcesAnywhereIsAClearError) {
   TempDir dir;
-  const ProgramFolderChoice choice =
-      ResolveProgramFolder(dir.Folder(), (dir.Path() / "home").string());
-  EXPECT_NE(choice.Error.find("No shipped resources"), std::string::npos) << choice.Error;
+  const std::string error = test::ThrownText<Error>(
+      [&dir] { ResolveProgramFolder(dir.Folder(), (dir.Path() / "home").string()); });
+  EXPECT_NE(error.find("No shipped resources"), std::string::npos) << error;
   EXPECT_FALSE(fs::exists(dir.Path() / "home"));
 }
 

@@ -19,9 +19,8 @@ namespace fs = std::filesystem;
 
 TEST(DemoCoverTest, IsMadeByTheBuildAndRendersWithoutAMessage) {
   const std::string build = test::BuildFolder();
-  auto cover = std::make_unique<tCover>();
-  std::string error;
-  ASSERT_TRUE(ReadCoverFile(build + "books/demo.qe", build, *cover, error)) << error;
+  std::unique_ptr<tCover> cover;
+  ASSERT_NO_THROW(cover = ReadCoverFile(build + "books/demo.qe", build));
   EXPECT_EQ(cover->DrawTable, 1);
   EXPECT_EQ(cover->Shadow, 1);
   EXPECT_EQ(cover->Reflection, 1);
@@ -30,7 +29,7 @@ TEST(DemoCoverTest, IsMadeByTheBuildAndRendersWithoutAMessage) {
   // A copy of the program folder (the demo comes along), so the render's log stays out of the
   // build folder.
   test::TempDir home;
-  ASSERT_TRUE(SeedProgramFolder(build, home.Folder(), error)) << error;
+  ASSERT_NO_THROW(SeedProgramFolder(build, home.Folder()));
   const std::string out = home.Folder() + "demo.png";
   const std::string err = home.Folder() + "stderr.txt";
   const std::string command = "'" + std::string(QUIRELLE_EXE) + "' --home '" + home.Folder() +

@@ -31,8 +31,7 @@ RunResult Quirelle(const TempDir& home, const std::vector<std::string>& args) {
 class InfoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(SeedProgramFolder(test::BuildFolder(), home.Folder(), error)) << error;
+    ASSERT_NO_THROW(SeedProgramFolder(test::BuildFolder(), home.Folder()));
     std::filesystem::create_directories(home.Path() / "books");
     std::string bytes(97112, '\0');
     auto put = [&](std::size_t at, const void* data, std::size_t size) {

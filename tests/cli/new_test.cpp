@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "app/error.h"
 #include "app/program_folder.h"
 #include "cli/cli_support.h"
 #include "codecs/jpeg.h"
@@ -31,10 +32,7 @@ using test::TempDir;
 
 class NewCommandTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(SeedProgramFolder(test::BuildFolder(), home_.Folder(), error)) << error;
-  }
+  void SetUp() override { ASSERT_NO_THROW(SeedProgramFolder(test::BuildFolder(), home_.Folder())); }
 
   RunResult New(std::vector<std::string> args) {
     args.insert(args.begin(), "new");
@@ -45,10 +43,12 @@ class NewCommandTest : public ::testing::Test {
   }
 
   std::unique_ptr<tCover> ReadBack(const std::string& path) {
-    auto cover = std::make_unique<tCover>();
-    std::string error;
-    EXPECT_TRUE(ReadCoverFile(path, home_.Folder(), *cover, error)) << error;
-    return cover;
+    try {
+      return ReadCoverFile(path, home_.Folder());
+    } catch (const Error& e) {
+      ADD_FAILURE() << e.what();
+      return std::make_unique<tCover>();
+    }
   }
 
   std::string Work(const std::string& name) const { return work_.Folder() + name; }

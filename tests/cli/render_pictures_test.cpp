@@ -37,8 +37,7 @@ using test::TempDir;
 class RenderPicturesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(SeedProgramFolder(test::BuildFolder(), home_.Folder(), error)) << error;
+    ASSERT_NO_THROW(SeedProgramFolder(test::BuildFolder(), home_.Folder()));
     const std::string book = home_.Folder() + "books/Art/";
     fs::create_directories(book);
     WriteJpeg(book + "main1.jpg", Filled(64, 64, 40, 160, 60));
@@ -61,7 +60,7 @@ class RenderPicturesTest : public ::testing::Test {
     program_.View.Spin = 200;
     program_.View.Pitch = 15;
     cover_ = home_.Folder() + "books/Art.qe";
-    ASSERT_EQ(SaveBook(program_, cover_), "");
+    ASSERT_NO_THROW(SaveBook(program_, cover_));
   }
 
   RunResult Render(std::vector<std::string> args) {
@@ -92,7 +91,7 @@ TEST_F(RenderPicturesTest, AGivenPictureLooksAsInACoverMadeWithIt) {
     // The same cover under another name, with the picture prepared into its own book folder.
     const std::string name = "Made" + std::to_string(n);
     SetShortString(program_.Cover.BookName, "Art");
-    ASSERT_EQ(SaveBook(program_, home_.Folder() + "books/" + name + ".qe"), "");
+    ASSERT_NO_THROW(SaveBook(program_, home_.Folder() + "books/" + name + ".qe"));
     SaveTexturePicture(given,
                        home_.Folder() + "books/" + name + "/main" + std::to_string(n) + ".jpg",
                        false, "Saving to ", {});

@@ -59,8 +59,7 @@ Bitmap ReadBmp24(const std::string& path) {
 class RenderCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(SeedProgramFolder(test::BuildFolder(), home_.Folder(), error)) << error;
+    ASSERT_NO_THROW(SeedProgramFolder(test::BuildFolder(), home_.Folder()));
     book_ = home_.Folder() + "books/Art/";
     fs::create_directories(book_);
     Bitmap cover = Filled(64, 64, 220, 30, 30);
@@ -90,7 +89,7 @@ class RenderCommandTest : public ::testing::Test {
     program.View.Spin = 200;
     program.View.Pitch = 15;
     cover_ = home_.Folder() + "books/Art.qe";
-    ASSERT_EQ(SaveBook(program, cover_), "");
+    ASSERT_NO_THROW(SaveBook(program, cover_));
   }
 
   RunResult Render(std::vector<std::string> args) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/error.h"
 #include "app/program.h"
 #include "document/cover_pictures.h"
 #include "support/test_support.h"
@@ -53,7 +54,7 @@ class RecordingPictures : public CoverPictures {
  private:
   void Call(const std::string& call) {
     Calls.push_back(call);
-    if (call == FailAt) throw std::runtime_error("can't load " + call);
+    if (call == FailAt) throw Error("can't load " + call);
   }
 };
 

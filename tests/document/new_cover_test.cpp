@@ -107,7 +107,7 @@ TEST_F(NewCoverTest, AFailingPictureEndsTheNewCoverThere) {
   pictures.FailAt = "prepare 2";
   f.program.Pictures = &pictures;
   f.program.FirstActivation = false;
-  EXPECT_THROW(NewCover(f.program), std::runtime_error);
+  EXPECT_EQ(test::ThrownText<Error>([this] { NewCover(f.program); }), "can't load prepare 2");
   EXPECT_FALSE(f.host.ProgressShown);
   EXPECT_EQ(f.program.View.Zoom, 2.0);  // the view reset comes after the pictures
 }

@@ -4,7 +4,9 @@
 
 #include <climits>
 #include <cstring>
+#include <memory>
 
+#include "app/error.h"
 #include "document/cover_defaults.h"
 #include "document/cover_items.h"
 #include "document/cover_reader.h"
@@ -116,9 +118,9 @@ class OpenTest : public ::testing::Test {
 
 TEST_F(OpenTest, AForeignCoverReadsFieldForField) {
   const std::string path = Put("foreign.qe", ForeignCover().bytes);
-  tCover c{};
-  std::string error;
-  ASSERT_TRUE(ReadCoverFile(path, f.dir.Folder(), c, error)) << error;
+  std::unique_ptr<tCover> read;
+  ASSERT_NO_THROW(read = ReadCoverFile(path, f.dir.Folder()));
+  const tCover& c = *read;
 
   EXPECT_EQ(GetShortString(c.BookName), "Caf\xC3\xA9");
   EXPECT_EQ(c.ObjectKind, 0);
@@ -326,6 +328,9 @@ TEST_F(OpenTest, BadFilesAreRefusedAndTheDocumentStaysAsItWas) {
     f.host.Messages.clear();
 
     EXPECT_FALSE(OpenBook(f.program, path)) << c.name;
+    // The reader itself says why, naming the file.
+    const std::string why = test::ThrownText<Error>([&] { ReadCoverFile(path, f.dir.Folder()); });
+    EXPECT_EQ(why.rfind("Can't open cover\n" + path + ": ", 0), 0u) << c.name << ": " << why;
 
     EXPECT_EQ(RecordBytes(f.program.Cover), before) << c.name;
     EXPECT_EQ(f.host.Messages, std::vector<std::string>{"Can't open cover"}) << c.name;
@@ -384,9 +389,9 @@ TEST_F(OpenTest, ALongPicturePathIsCutWithoutSplittingACharacter) {
   CoverFileBytes b = ForeignCover();
   b.String(0, name);
   const std::string path = Put("long.qe", b.bytes);
-  tCover c{};
-  std::string error;
-  ASSERT_TRUE(ReadCoverFile(path, f.dir.Folder(), c, error)) << error;
+  std::unique_ptr<tCover> read;
+  ASSERT_NO_THROW(read = ReadCoverFile(path, f.dir.Folder()));
+  const tCover& c = *read;
 
   const std::string full = f.Books() + name + "/1.jpg";
   ASSERT_GT(full.size(), 255u);

@@ -5,7 +5,9 @@
 
 #include <csignal>
 #include <cstring>
+#include <memory>
 
+#include "app/error.h"
 #include "document/book_folder.h"
 #include "document/cover_defaults.h"
 #include "document/cover_items.h"
@@ -58,7 +60,7 @@ TEST_F(SaveTest, AWrittenCoverHasTheFixedLayoutAndReadsBackTheSame) {
   f.program.View.PanZ = 3;
   f.program.Window = {800, 600, 10, 20};
 
-  ASSERT_EQ(SaveBook(f.program, X() + "Art.qe"), "");
+  ASSERT_NO_THROW(SaveBook(f.program, X() + "Art.qe"));
 
   const std::string bytes = ReadFile(X() + "Art.qe");
   ASSERT_EQ(bytes.size(), 97112u);
@@ -85,9 +87,9 @@ TEST_F(SaveTest, AWrittenCoverHasTheFixedLayoutAndReadsBackTheSame) {
 
   // The file is the document, byte for byte; reading it back rebuilds only the picture paths.
   EXPECT_EQ(bytes, RecordBytes(c));
-  tCover back{};
-  std::string error;
-  ASSERT_TRUE(ReadCoverFile(X() + "Art.qe", f.dir.Folder(), back, error)) << error;
+  std::unique_ptr<tCover> read;
+  ASSERT_NO_THROW(read = ReadCoverFile(X() + "Art.qe", f.dir.Folder()));
+  tCover& back = *read;
   for (int i = 0; i < 2; ++i)
     EXPECT_EQ(GetShortString(back.Items[i].PicturePath),
               f.Books() + "Art/" + std::to_string(i) + ".jpg");
@@ -116,7 +118,7 @@ TEST_F(SaveTest, TheFileNameGivesTheCoverNameAndTheExtension) {
     EXPECT_EQ(CoverNameFromPath(c.given), c.name) << c.given;
     EXPECT_EQ(CoverFilePath(c.given), c.file) << c.given;
 
-    ASSERT_EQ(SaveBook(f.program, X() + c.given), "") << c.given;
+    ASSERT_NO_THROW(SaveBook(f.program, X() + c.given)) << c.given;
     const std::string bytes = ReadFile(X() + c.file);
     ASSERT_EQ(bytes.size(), 97112u) << c.given;
     EXPECT_EQ(bytes.substr(1, static_cast<unsigned char>(bytes[0])), c.name) << c.given;
@@ -163,7 +165,7 @@ TEST_F(SaveTest, MissingPicturesAreSkippedSilently) {
 TEST_F(SaveTest, SavingCurrentAsTheWorkingCopyCopiesNothing) {
   SetShortString(f.program.Cover.BookName, "current");
   std::filesystem::create_directory(f.Books() + "current");
-  ASSERT_EQ(SaveBook(f.program, f.Books() + "current.qe"), "");
+  ASSERT_NO_THROW(SaveBook(f.program, f.Books() + "current.qe"));
   EXPECT_EQ(f.log, std::vector<std::string>{"Saving book to " + f.Books() + "current.qe"});
   EXPECT_EQ(ReadFile(f.Books() + "current.qe").size(), 97112u);
 }
@@ -197,6 +199,24 @@ TEST_F(SaveTest, UnusableNamesAndUnwritableFilesAreRefusedWithNothingChanged) {
         std::distance(std::filesystem::recursive_directory_iterator(f.dir.Path()),
                       std::filesystem::recursive_directory_iterator());
     EXPECT_EQ(filesAfter, filesBefore) << path;  // only log.txt changed
+  }
+}
+
+// The caller that reports the failure itself gets its cause: a refused name as input refused
+// before anything was written, a file that can't be written as a failure naming it.
+TEST_F(SaveTest, SaveBookSaysWhy) {
+  const std::string unusable = X() + "..qe";
+  EXPECT_EQ(test::ThrownText<InputError>([&] { SaveBook(f.program, unusable); }),
+            "Can't save!\n" + unusable + ": the file name gives no usable cover name");
+
+  const std::string nowhere = f.dir.Folder() + "nowhere/Art.qe";
+  try {
+    SaveBook(f.program, nowhere);
+    ADD_FAILURE() << "nothing was thrown";
+  } catch (const InputError& e) {
+    ADD_FAILURE() << "refused as input: " << e.what();
+  } catch (const Error& e) {
+    EXPECT_EQ(std::string(e.what()), "Can't save!\n" + nowhere + ": No such file or directory");
   }
 }
 

@@ -6,6 +6,10 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+
+#include "app/error.h"
+#include "support/test_support.h"
 
 namespace qe {
 namespace {
@@ -17,9 +21,9 @@ std::array<GLubyte, 4> Pixel(int x, int y) {
 }
 
 TEST(HeadlessContext, GivesACompatibilityContextWithDepthAndStencil) {
-  std::string error;
-  auto context = HeadlessContext::Create(40, 30, error);
-  ASSERT_NE(context, nullptr) << error;
+  std::unique_ptr<HeadlessContext> context;
+  ASSERT_NO_THROW(context = HeadlessContext::Create(40, 30));
+  ASSERT_NE(context, nullptr);
   EXPECT_EQ(context->Width(), 40);
   EXPECT_EQ(context->Height(), 30);
   GLint depth = 0, stencil = 0, red = 0, alpha = 0, viewport[4] = {};
@@ -61,27 +65,25 @@ TEST(HeadlessContext, GivesACompatibilityContextWithDepthAndStencil) {
 }
 
 TEST(HeadlessContext, ResizesAndRefusesImpossibleSizes) {
-  std::string error;
-  EXPECT_EQ(HeadlessContext::Create(0, 10, error), nullptr);
+  std::string error = test::ThrownText<Error>([] { HeadlessContext::Create(0, 10); });
   EXPECT_NE(error.find("outside"), std::string::npos) << error;
 
-  auto context = HeadlessContext::Create(16, 16, error);
-  ASSERT_NE(context, nullptr) << error;
-  ASSERT_TRUE(context->Resize(300, 7, error)) << error;
+  std::unique_ptr<HeadlessContext> context;
+  ASSERT_NO_THROW(context = HeadlessContext::Create(16, 16));
+  ASSERT_NO_THROW(context->Resize(300, 7));
   EXPECT_EQ(context->Width(), 300);
   glClearColor(1, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   EXPECT_EQ(Pixel(299, 6), (std::array<GLubyte, 4>{255, 0, 0, 255}));
 
-  error.clear();
-  EXPECT_FALSE(context->Resize(1 << 20, 4, error));
+  error = test::ThrownText<Error>([&context] { context->Resize(1 << 20, 4); });
   EXPECT_NE(error.find("outside"), std::string::npos) << error;
   EXPECT_EQ(context->Width(), 300);  // the old framebuffer stays
   EXPECT_EQ(Pixel(299, 6), (std::array<GLubyte, 4>{255, 0, 0, 255}));
 
   // Two contexts at once; each draws into its own framebuffer.
-  auto second = HeadlessContext::Create(8, 8, error);
-  ASSERT_NE(second, nullptr) << error;
+  std::unique_ptr<HeadlessContext> second;
+  ASSERT_NO_THROW(second = HeadlessContext::Create(8, 8));
   glClearColor(0, 0, 1, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   context->MakeCurrent();
@@ -99,10 +101,13 @@ TEST(HeadlessContext, WithoutADriverSaysSo) {
   EXPECT_EXIT(
       {
         setenv("LIBGL_DRIVERS_PATH", "/nonexistent", 1);
-        std::string error;
-        const bool made = HeadlessContext::Create(8, 8, error) != nullptr;
-        std::fprintf(stderr, "%s\n", error.c_str());
-        std::exit(made ? 1 : 0);
+        try {
+          HeadlessContext::Create(8, 8);
+        } catch (const Error& e) {
+          std::fprintf(stderr, "%s\n", e.what());
+          std::exit(0);
+        }
+        std::exit(1);
       },
       ::testing::ExitedWithCode(0), "No EGL device for off-screen OpenGL rendering");
 }

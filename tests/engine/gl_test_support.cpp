@@ -18,9 +18,7 @@ F Real(const char* name) {
 }  // namespace
 
 void GLTest::SetUp() {
-  std::string error;
-  context_ = HeadlessContext::Create(kSize, kSize, error);
-  ASSERT_NE(context_, nullptr) << error;
+  ASSERT_NO_THROW(context_ = HeadlessContext::Create(kSize, kSize));
 }
 
 void GLTest::UsePixelProjection() {

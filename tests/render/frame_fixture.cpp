@@ -8,8 +8,7 @@
 namespace qe::test {
 
 void FrameTest::SetUp() {
-  std::string error;
-  ASSERT_TRUE(SeedProgramFolder(BuildFolder(), home_.Folder(), error)) << error;
+  ASSERT_NO_THROW(SeedProgramFolder(BuildFolder(), home_.Folder()));
   Start(kWidth, kHeight);
 }
 
@@ -19,9 +18,7 @@ void FrameTest::Start(int width, int height, std::uint32_t seed) {
   options.Width = width;
   options.Height = height;
   options.Seed = seed;
-  std::string error;
-  session_ = HeadlessSession::Start(program_, options, error);
-  ASSERT_NE(session_, nullptr) << error;
+  ASSERT_NO_THROW(session_ = HeadlessSession::Start(program_, options));
   frame().DrawSceneFunction = [](Renderer&) {};
 }
 

@@ -102,9 +102,8 @@ std::array<int, 3> AverageOfRedAndBlack(GLenum format, bool& srgb) {
 }
 
 TEST(Accumulation, SameAverageWhetherOrNotTheBufferIsSrgb) {
-  std::string error;
-  auto context = HeadlessContext::Create(8, 8, error);
-  ASSERT_NE(context, nullptr) << error;
+  std::unique_ptr<HeadlessContext> context;
+  ASSERT_NO_THROW(context = HeadlessContext::Create(8, 8));
   bool srgb = true;
   const std::array<int, 3> plain = AverageOfRedAndBlack(GL_RGBA8, srgb);
   EXPECT_FALSE(srgb);

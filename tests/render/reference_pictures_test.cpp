@@ -55,14 +55,12 @@ class ReferencePictureTest : public ::testing::Test {
   static constexpr int kHeight = 192;
 
   void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(SeedProgramFolder(test::BuildFolder(), home_.Folder(), error)) << error;
+    ASSERT_NO_THROW(SeedProgramFolder(test::BuildFolder(), home_.Folder()));
     HeadlessOptions options;
     options.Width = kWidth;
     options.Height = kHeight;
     options.Seed = 20240601;
-    session_ = HeadlessSession::Start(program_, options, error);
-    ASSERT_NE(session_, nullptr) << error;
+    ASSERT_NO_THROW(session_ = HeadlessSession::Start(program_, options));
 
     ResetCoverDefaults(program_);
     SetShortString(program_.Cover.BookName, "Reference");

@@ -20,9 +20,7 @@ std::string ToString(const Rgb& c) {
 }
 
 void SceneTest::SetUp() {
-  std::string error;
-  context_ = HeadlessContext::Create(kWidth, kHeight, error);
-  ASSERT_NE(context_, nullptr) << error;
+  ASSERT_NO_THROW(context_ = HeadlessContext::Create(kWidth, kHeight));
   // The program folder is a copy, so the event log lands in the test's own folder.
   for (const char* name : kShippedFiles) {
     std::filesystem::copy_file(BuildFolder() + name, dir_.Path() / name);

@@ -2,6 +2,8 @@
 // Shared test helpers: a host that records what the core asks of the window system, temporary
 // folders that clean up after themselves, and environment and locale settings that are put back.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -11,6 +13,18 @@
 #include "app/null_host.h"
 
 namespace qe::test {
+
+// The text of the E that fn throws; a test failure, and "", when it throws nothing.
+template <typename E, typename Fn>
+std::string ThrownText(Fn fn) {
+  try {
+    fn();
+  } catch (const E& e) {
+    return e.what();
+  }
+  ADD_FAILURE() << "nothing was thrown";
+  return "";
+}
 
 class RecordingHost : public NullHost {
  public:

@@ -23,8 +23,7 @@ class CoverTexturesTest : public test::PrepFixture {
  protected:
   void SetUp() override {
     test::PrepFixture::SetUp();
-    std::string error;
-    ASSERT_TRUE(SeedProgramFolder(test::BuildFolder(), program.AppPath, error)) << error;
+    ASSERT_NO_THROW(SeedProgramFolder(test::BuildFolder(), program.AppPath));
     Renderer renderer(program, scene);
     LoadStartupResources(renderer, selectBuffer);
     ASSERT_TRUE(host.Messages.empty());
@@ -92,7 +91,7 @@ class OpenedCoverTest : public CoverTexturesTest {
       program.Cover.Items[i].Method = methods[i];
       WriteJpeg(ItemPictureFile(Folder(), i), test::Gradient(32 << i, 32, i));
     }
-    ASSERT_EQ(SaveBook(program, Books() + "art.qe"), "");
+    ASSERT_NO_THROW(SaveBook(program, Books() + "art.qe"));
     ASSERT_EQ(GetShortString(program.Cover.BookName), "art");
     ReleaseAll();
     program.Cover.ItemCount = 0;

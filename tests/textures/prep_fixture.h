@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/error.h"
 #include "app/program.h"
 #include "codecs/bitmap.h"
 #include "codecs/jpeg.h"
@@ -57,9 +58,7 @@ inline Bitmap Plain(int width, int height, std::uint8_t r, std::uint8_t g, std::
 class PrepFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string error;
-    context = HeadlessContext::Create(64, 64, error);
-    ASSERT_NE(context, nullptr) << error;
+    ASSERT_NO_THROW(context = HeadlessContext::Create(64, 64));
     std::filesystem::create_directory(dir.Path() / "books");
     ResetCoverDefaults(program);
     log.clear();

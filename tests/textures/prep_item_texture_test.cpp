@@ -85,8 +85,10 @@ TEST_F(ItemTextureTest, MissingPictureIsReportedByTheSceneAndLeavesAnEmptyTextur
 }
 
 TEST_F(ItemTextureTest, IndexOutsideTheItemTableIsRefused) {
-  EXPECT_THROW(LoadItemTexture(program, scene, 31), std::out_of_range);
-  EXPECT_THROW(LoadItemTexture(program, scene, -1), std::out_of_range);
+  for (int i : {31, -1}) {
+    EXPECT_EQ(test::ThrownText<Error>([&] { LoadItemTexture(program, scene, i); }),
+              "No item " + std::to_string(i));
+  }
   EXPECT_EQ(scene.Texture(ItemSlot(31)), nullptr);
 }
 

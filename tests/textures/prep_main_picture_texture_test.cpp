@@ -18,8 +18,7 @@ class MainPictureTextureTest : public test::PrepFixture {
  protected:
   void SetUp() override {
     test::PrepFixture::SetUp();
-    std::string error;
-    ASSERT_TRUE(SeedProgramFolder(test::BuildFolder(), program.AppPath, error)) << error;
+    ASSERT_NO_THROW(SeedProgramFolder(test::BuildFolder(), program.AppPath));
     Renderer renderer(program, scene);
     LoadStartupResources(renderer, selectBuffer);
     ASSERT_TRUE(host.Messages.empty());

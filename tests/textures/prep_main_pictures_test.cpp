@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/error.h"
 #include "codecs/jpeg.h"
 #include "codecs/png.h"
 #include "prep_fixture.h"
@@ -36,7 +37,7 @@ TEST_F(MainPicturesTest, BrowseTakesThePictureAndRequestsItsTexture) {
     program.Cover.BackPictureHeight = 768;
     const std::size_t mark = log.size();
 
-    EXPECT_TRUE(ChooseMainPicture(program, c.n, path));
+    EXPECT_NO_THROW(ChooseMainPicture(program, c.n, path));
 
     EXPECT_EQ(LogSince(mark), std::vector<std::string>{"Loading Texture from " + path});
     const Bitmap& held = program.MainPictures[static_cast<std::size_t>(c.n - 1)];
@@ -84,11 +85,13 @@ TEST_F(MainPicturesTest, DamagedPictureIsRefusedAndChangesNothing) {
     program.Cover.BackPictureWidth = 1024;
     host.Messages.clear();
 
-    EXPECT_FALSE(ChooseMainPicture(program, 3, path));
+    const std::string why =
+        test::ThrownText<InputError>([&] { ChooseMainPicture(program, 3, path); });
 
     ASSERT_EQ(host.Messages.size(), 1u);
     EXPECT_NE(host.Messages[0].find(path), std::string::npos) << host.Messages[0];
     EXPECT_EQ(log.back(), host.Messages[0]);
+    EXPECT_EQ(why, host.Messages[0]);  // the caller gets the cause that was shown
     EXPECT_EQ(program.MainPictures[2].Width, 5);
     EXPECT_EQ(program.Flags.TexturePath, "/before.jpg");
     EXPECT_EQ(program.Flags.TextureSlot, 1);
@@ -105,8 +108,9 @@ TEST_F(MainPicturesTest, OnlyMainPicturesOneToFourExist) {
   const std::string path = Picture("p.jpg");
   WriteJpeg(path, test::Gradient(4, 4));
   for (int n : {0, 5}) {
-    EXPECT_THROW(LoadMainPicture(program, n, path), std::out_of_range);
-    EXPECT_THROW(ChooseMainPicture(program, n, path), std::out_of_range);
+    const std::string expected = "No main picture " + std::to_string(n);
+    EXPECT_EQ(test::ThrownText<Error>([&] { LoadMainPicture(program, n, path); }), expected);
+    EXPECT_EQ(test::ThrownText<Error>([&] { ChooseMainPicture(program, n, path); }), expected);
   }
   LoadMainPicture(program, 4, path);
   EXPECT_EQ(program.MainPictures[3].Width, 4);

@@ -83,12 +83,14 @@ TEST_F(PrepareMainPictureTest, FailureLeavesFileFlagsAndSlotsAsTheyWere) {
   program.MainPictures[2] = Bitmap();  // nothing to encode
   EXPECT_THROW(PrepareMainPicture(program, scene), PictureError);
   program.Flags.TextureSlot = 0;
-  EXPECT_THROW(PrepareMainPicture(program, scene), std::out_of_range);
+  EXPECT_EQ(test::ThrownText<Error>([this] { PrepareMainPicture(program, scene); }),
+            "No main picture 0");
   EXPECT_EQ(test::ReadFile(File(3)), before);
   program.Flags.TextureSlot = 3;
   program.MainPictures[2] = test::Gradient(16, 16);
   std::filesystem::remove_all(dir.Path() / "books");  // no books folder to make the book's in
-  EXPECT_THROW(PrepareMainPicture(program, scene), std::runtime_error);
+  EXPECT_EQ(test::ThrownText<Error>([this] { PrepareMainPicture(program, scene); }),
+            "Can't create folder " + Folder());
 
   EXPECT_EQ(program.Flags.TexturePath, "/chosen/back.png");
   EXPECT_TRUE(program.Flags.TextureReloadRequest);

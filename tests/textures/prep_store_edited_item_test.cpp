@@ -157,7 +157,7 @@ TEST_F(StoreEditedItemTest, IndexOutsideTheItemTableWritesNothing) {
     return std::string(reinterpret_cast<const char*>(&program.Cover), sizeof program.Cover);
   };
   const std::string before = bytes();
-  EXPECT_THROW(StoreEditedItem(program, scene), std::out_of_range);
+  EXPECT_EQ(test::ThrownText<Error>([this] { StoreEditedItem(program, scene); }), "No item 31");
   EXPECT_EQ(bytes(), before);
   EXPECT_FALSE(std::filesystem::exists(Folder()));
 }
