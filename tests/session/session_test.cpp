@@ -27,8 +27,7 @@ namespace {
 class SessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(SeedProgramFolder(test::BuildFolder(), home_.Folder(), error)) << error;
+    ASSERT_NO_THROW(SeedProgramFolder(test::BuildFolder(), home_.Folder()));
   }
 
   test::TempDir home_;
@@ -42,9 +41,7 @@ TEST_F(SessionTest, StartsOnAContextMadeByItsFrontEnd) {
   session.BeginStartup();
   EXPECT_EQ(program_.Config.StencilBits,
             ReadConfiguration(home_.Folder() + "quirelle.cfg", program_.Log).StencilBits);
-  std::string error;
-  const std::unique_ptr<HeadlessContext> context = HeadlessContext::Create(80, 60, error);
-  ASSERT_NE(context, nullptr) << error;
+  const std::unique_ptr<HeadlessContext> context = HeadlessContext::Create(80, 60);
   session.FinishStartup({80, 60});
 
   const std::vector<std::string>& lines = host_.Logged;
@@ -81,9 +78,7 @@ TEST_F(SessionTest, StartsOnAContextMadeByItsFrontEnd) {
 TEST_F(SessionTest, NewAndOpenAdvanceTheLoadingProgress) {
   Session session(program_);
   session.BeginStartup();
-  std::string error;
-  const std::unique_ptr<HeadlessContext> context = HeadlessContext::Create(64, 64, error);
-  ASSERT_NE(context, nullptr) << error;
+  const std::unique_ptr<HeadlessContext> context = HeadlessContext::Create(64, 64);
   session.FinishStartup({64, 64});
   program_.FirstActivation = false;
 
@@ -100,7 +95,7 @@ TEST_F(SessionTest, NewAndOpenAdvanceTheLoadingProgress) {
   program_.Cover.ItemCount = 1;
   SetItemDefaults(program_.Cover.Items[0]);
   const std::string cover = home_.Folder() + "books/Stepped.qe";
-  ASSERT_EQ(SaveBook(program_, cover), "");
+  SaveBook(program_, cover);
   ASSERT_TRUE(OpenBook(program_, cover));
   EXPECT_EQ(host_.ProgressSteps, kMainPictureLoads + 1);
   EXPECT_FALSE(host_.ProgressShown);
