@@ -2,6 +2,8 @@
 # Shared set-up for ./run and ./test: installs the missing Debian packages of packages.txt,
 # then configures and builds one build tree. Usage: tools/setup.sh BUILD_DIR [cmake options...]
 # Everything it prints goes to stderr, so the program's own output stays clean.
+#   QUIRELLE_TARGETS="a b"  builds only these targets (default: everything)
+#   QUIRELLE_QUIET=1        keeps the build's output in BUILD_DIR/build.log unless it fails
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=$1
@@ -25,7 +27,23 @@ fi
 
 # Cached compilations are shared between checkouts in other folders (CI clones anew).
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
-# QUIRELLE_WERROR=ON (as CI sets it) makes every warning an error.
-cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQUIRELLE_WERROR="${QUIRELLE_WERROR:-OFF}" "$@" >&2
-cmake --build "$build_dir" -j"$(nproc)" >&2
+targets=()
+for target in ${QUIRELLE_TARGETS:-}; do targets+=(--target "$target"); done
+
+build() {
+  # QUIRELLE_WERROR=ON (as CI sets it) makes every warning an error.
+  cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQUIRELLE_WERROR="${QUIRELLE_WERROR:-OFF}" "$@" &&
+    cmake --build "$build_dir" -j"$(nproc)" "${targets[@]}"
+}
+
+if [[ "${QUIRELLE_QUIET:-}" == 1 ]]; then
+  mkdir -p "$build_dir"
+  if ! build "$@" >"$build_dir/build.log" 2>&1; then
+    cat "$build_dir/build.log" >&2
+    echo "The build failed; its output is above and in $build_dir/build.log" >&2
+    exit 1
+  fi
+else
+  build "$@" >&2
+fi
