@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/load_failure.h"
+
 namespace qe {
 
 struct ScreenSize {
@@ -23,6 +25,10 @@ class Host {
   // --- The system -------------------------------------------------------------------------
   // A message box the user must acknowledge.
   virtual void MessageBox(const std::string& text) = 0;
+  // A loader could not read a picture or model and goes on without it. The windows show
+  // failure.Message in a message box; the command line decides at the end of its work whether
+  // the failure spoils it.
+  virtual void LoadFailed(const LoadFailure& failure) = 0;
   // Ends the message loop after the current event; code after the request still runs.
   virtual void RequestQuit() = 0;
   // Milliseconds from an arbitrary start, wrapping like a 32-bit tick counter.

@@ -11,6 +11,8 @@ namespace qe {
 class NullHost : public Host {
  public:
   void MessageBox(const std::string&) override {}
+  // As the windows do, so a host that records message boxes sees load failures among them.
+  void LoadFailed(const LoadFailure& failure) override { MessageBox(failure.Message); }
   void RequestQuit() override {}
   std::uint32_t Ticks() override {
     const auto elapsed = std::chrono::steady_clock::now() - start_;

@@ -102,7 +102,8 @@ std::string UserDataFolder() {
 }  // namespace
 
 std::string ResolveProgramFolder(const std::string& executableFolder,
-                                 const std::optional<std::string>& explicitHome) {
+                                 const std::optional<std::string>& explicitHome, bool* seeded) {
+  if (seeded != nullptr) *seeded = false;
   const std::string exeFolder = WithTrailingSlash(executableFolder);
   std::string folder;
   if (explicitHome && !explicitHome->empty()) {
@@ -121,6 +122,7 @@ std::string ResolveProgramFolder(const std::string& executableFolder,
                   " or in its share/quirelle folder");
     }
     SeedProgramFolder(*source, folder);
+    if (seeded != nullptr) *seeded = true;
   }
   return folder;
 }

@@ -16,10 +16,12 @@ inline constexpr const char* kShippedDemoFolder = "books/demo";
 // QUIRELLE_HOME) first, then the executable's folder when it holds the resources and is
 // writable, else the per-user data folder. A folder that is missing or holds none of the shipped
 // files (empty, or only the user's own) is created and seeded from the resources beside the
-// executable or in the installed share folder; the user's files stay as they are. Throws Error
-// when no usable folder can be made.
+// executable or in the installed share folder; the user's files stay as they are. seeded, when
+// given, tells whether this call seeded the folder. Throws Error when no usable folder can be
+// made.
 std::string ResolveProgramFolder(const std::string& executableFolder,
-                                 const std::optional<std::string>& explicitHome);
+                                 const std::optional<std::string>& explicitHome,
+                                 bool* seeded = nullptr);
 
 // True when the folder holds every shipped file.
 bool HoldsShippedResources(const std::string& folder);

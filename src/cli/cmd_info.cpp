@@ -5,26 +5,60 @@
 
 #include "app/error.h"
 #include "cli/commands.h"
+#include "cli/options.h"
 #include "document/cover_json.h"
 #include "document/cover_reader.h"
+#include "session/command_message.h"
 
 namespace qe {
 
+namespace {
+
+void DescribeInfo(OptionParser& parser, std::string& cover) {
+  parser.Positional("COVER.qe", cover);
+  parser.Note(
+      "Prints the cover document COVER.qe as one JSON object: its settings, its view and its\n"
+      "items, with the item pictures' paths in the program folder's books/ folder. The cover\n"
+      "is only read; nothing is written, not even log.txt.");
+}
+
+}  // namespace
+
+std::string InfoUsage() {
+  std::string cover;
+  OptionParser parser;
+  DescribeInfo(parser, cover);
+  return parser.Usage();
+}
+
 int RunInfo(CliContext& context, const std::vector<std::string>& args) {
-  if (args.size() != 1 || args[0].empty()) {
-    std::cerr << "Usage: quirelle info COVER.qe\n";
+  std::string coverPath;
+  OptionParser parser;
+  DescribeInfo(parser, coverPath);
+  if (const std::string why = parser.Parse(args); !why.empty()) {
+    PrintMessage("info", why);
+    std::cerr << "Usage: quirelle info " << parser.Usage() << "\n";
     return kExitUsage;
   }
+  if (parser.HelpAsked()) {
+    std::cout << "Usage: quirelle info " << parser.Usage() << "\n" << parser.Help();
+    return kExitOk;
+  }
+
   std::unique_ptr<tCover> cover;
   try {
-    cover = ReadCoverFile(args[0], context.ProgramFolder);
+    cover = ReadCoverFile(coverPath, context.ProgramFolder);
   } catch (const Error& e) {
-    std::cerr << e.what() << "\n";
+    PrintMessage("info", e.what());
     return kExitFailed;
   }
   std::cout << CoverToJson(*cover);
   std::cout.flush();
-  return std::cout ? kExitOk : kExitFailed;
+  if (!std::cout) {
+    PrintMessage("info", "Can't write the JSON to the standard output");
+    return kExitFailed;
+  }
+  return kExitOk;
 }
 
 }  // namespace qe

@@ -10,6 +10,7 @@
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "cli/picture_options.h"
+#include "session/command_message.h"
 #include "session/headless_host.h"
 #include "session/make_cover.h"
 
@@ -128,7 +129,8 @@ int RunNew(CliContext& context, const std::vector<std::string>& args) {
   OptionParser parser;
   DescribeNew(parser, arguments);
   if (const std::string why = parser.Parse(args); !why.empty()) {
-    std::cerr << "quirelle new: " << why << "\nUsage: quirelle new " << parser.Usage() << "\n";
+    PrintMessage("new", why);
+    std::cerr << "Usage: quirelle new " << parser.Usage() << "\n";
     return kExitUsage;
   }
   if (parser.HelpAsked()) {
@@ -137,16 +139,16 @@ int RunNew(CliContext& context, const std::vector<std::string>& args) {
     return kExitOk;
   }
 
-  HeadlessHost host;
+  HeadlessHost host("new");
   Program program(host, context.ProgramFolder);
   try {
     const MadeCover made = MakeCover(program, arguments.Cover, arguments.Settings);
     for (const std::string& path : made.Unrestored)
-      std::cerr << "quirelle new: could not put back " << path << "\n";
+      PrintMessage("new", "could not put back " + path);
     std::cout << "Saved " << made.CoverFile << " with its pictures in " << made.Folder << "/\n";
     return kExitOk;
   } catch (const Error& e) {
-    if (*e.what() != '\0') std::cerr << "quirelle new: " << e.what() << "\n";
+    if (*e.what() != '\0') PrintMessage("new", e.what());
     return dynamic_cast<const InputError*>(&e) != nullptr ? kExitUsage : kExitFailed;
   }
 }

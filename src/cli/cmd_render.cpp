@@ -9,9 +9,11 @@
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "cli/picture_options.h"
+#include "cli/view_options.h"
 #include "cli/whole_number.h"
 #include "codecs/picture_file.h"
 #include "document/cover_reader.h"
+#include "session/command_message.h"
 #include "session/headless_host.h"
 #include "session/render_cover.h"
 
@@ -85,17 +87,22 @@ void DescribeRender(OptionParser& parser, RenderArguments& a) {
   parser.Flag("--stencil-fix", "draw the table with \"Stencil Reflection fix\"",
               a.Options.StencilFix);
   parser.Flag("--floor-v2", "draw the table with \"Floor v.2\"", a.Options.FloorV2);
+  AddViewOptions(parser, a.Options.Turn, a.Options.Tilt, a.Options.Zoom,
+                 {"\n(default: the cover's saved view; the cover stays as it is)",
+                  "\n(default: the cover's saved view)", "(default: the cover's)"});
   AddMainPictureOptions(parser, a.Pictures,
                         "draw the cover with this picture (JPEG or PNG) in place of its own,\n"
                         "prepared in a temporary folder; the cover stays as it is.\n"
                         "--background also sets the default size to the picture's");
   parser.Note(
       "Draws the cover headless as the main window shows it and writes OUT. Only OUT and\n"
-      "log.txt are written.");
+      "log.txt are written. When a picture or model the cover needs can't be read, each such\n"
+      "file is named, nothing is written and the exit status is 1.");
 }
 
 int Refuse(const std::string& why, const OptionParser& parser) {
-  std::cerr << "quirelle render: " << why << "\nUsage: quirelle render " << parser.Usage() << "\n";
+  PrintMessage("render", why);
+  std::cerr << "Usage: quirelle render " << parser.Usage() << "\n";
   return kExitUsage;
 }
 
@@ -122,7 +129,7 @@ int RunRender(CliContext& context, const std::vector<std::string>& args) {
   try {
     cover = ReadCoverFile(arguments.Cover, context.ProgramFolder);
   } catch (const Error& e) {
-    std::cerr << e.what() << "\n";
+    PrintMessage("render", e.what());
     return kExitFailed;
   }
   CoverRenderOptions& options = arguments.Options;
@@ -132,7 +139,7 @@ int RunRender(CliContext& context, const std::vector<std::string>& args) {
     options.Pictures = ReadMainPictures(arguments.Pictures);
     options.PictureFiles = arguments.Pictures;
   } catch (const InputError& e) {
-    std::cerr << "quirelle render: " << e.what() << "\n";
+    PrintMessage("render", e.what());
     return kExitUsage;
   }
   try {
@@ -141,13 +148,18 @@ int RunRender(CliContext& context, const std::vector<std::string>& args) {
     return Refuse(e.what(), parser);
   }
 
-  HeadlessHost host;
+  HeadlessHost host("render");
   host.FreezeTicks(arguments.TimeMs);
+  // Only the files the picture could not do without are named, once each, at the end.
+  host.LeaveLoadFailuresToCommand();
   Program program(host, context.ProgramFolder);
   try {
     WritePicture(arguments.Output, RenderCover(program, *cover, options), arguments.Type);
+  } catch (const UnreadableFilesError& e) {
+    for (const LoadFailure& failure : e.Failures()) PrintMessage("render", failure.Report);
+    return kExitFailed;
   } catch (const Error& e) {
-    std::cerr << "quirelle render: " << e.what() << "\n";
+    PrintMessage("render", e.what());
     return kExitFailed;
   }
   return kExitOk;

@@ -5,12 +5,13 @@ namespace qe {
 int RunNew(CliContext& context, const std::vector<std::string>& args);
 int RunInfo(CliContext& context, const std::vector<std::string>& args);
 int RunRender(CliContext& context, const std::vector<std::string>& args);
+std::string InfoUsage();
 std::string NewUsage();
 std::string RenderUsage();
 
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
-      {"info", "COVER.qe", "print the cover document as JSON (the cover is only read)", RunInfo},
+      {"info", InfoUsage(), "print the cover document as JSON (the cover is only read)", RunInfo},
       {"new", NewUsage(),
        "make a new cover with the given pictures and settings and save it with its book folder "
        "(new --help tells more)",

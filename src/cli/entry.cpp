@@ -6,6 +6,8 @@
 
 #include "app/error.h"
 #include "app/program_folder.h"
+#include "cli/options.h"
+#include "session/command_message.h"
 
 namespace qe {
 
@@ -13,7 +15,7 @@ namespace {
 
 void PrintUsage(std::ostream& out) {
   out << "Usage: quirelle [--home DIR] COMMAND [ARGS...]\n"
-         "       quirelle --help | --version\n\n"
+         "       quirelle help [COMMAND] | --help | --version\n\n"
          "Options:\n"
          "  --home DIR   use DIR as the program folder (also QUIRELLE_HOME)\n"
          "  --help       show this text\n"
@@ -23,12 +25,38 @@ void PrintUsage(std::ostream& out) {
     std::string line = std::string("  ") + command.Name + " " + command.Usage;
     out << line << "\n      " << command.Summary << "\n";
   }
+  out << "  help [COMMAND]\n"
+         "      show this text, or a command's usage and options (as COMMAND --help does)\n";
 }
 
 int UsageError(const std::string& message) {
-  std::cerr << "quirelle: " << message << "\n\n";
+  PrintMessage("", message);
+  std::cerr << "\n";
   PrintUsage(std::cerr);
   return kExitUsage;
+}
+
+const Command* FindCommand(const std::string& name) {
+  for (const Command& c : Commands()) {
+    if (name == c.Name) return &c;
+  }
+  return nullptr;
+}
+
+// "help" alone is the general usage; "help COMMAND" runs the command with --help, so both give
+// the same text.
+EntryRequest ReadHelp(EntryRequest request, const std::vector<std::string>& args) {
+  if (args.empty()) {
+    PrintUsage(std::cout);
+    request.Done = kExitOk;
+  } else if (args.size() > 1) {
+    request.Done = UsageError("help takes one command");
+  } else if ((request.Run = FindCommand(args[0])) == nullptr) {
+    request.Done = UsageError("unknown command " + args[0]);
+  } else {
+    request.Arguments = {"--help"};
+  }
+  return request;
 }
 
 }  // namespace
@@ -72,31 +100,41 @@ EntryRequest ReadEntry(int argc, char** argv) {
   if (i >= argc) return request;
 
   const std::string name = argv[i];
-  for (const Command& c : Commands()) {
-    if (name == c.Name) request.Run = &c;
-  }
+  const std::vector<std::string> rest(argv + i + 1, argv + argc);
+  if (name == "help") return ReadHelp(std::move(request), rest);
+  request.Run = FindCommand(name);
   if (request.Run == nullptr) {
     request.Done = UsageError("unknown command " + name);
     return request;
   }
-  request.Arguments.assign(argv + i + 1, argv + argc);
+  request.Arguments = rest;
   return request;
 }
 
 int RunCommand(const EntryRequest& request, const std::string& executablePath) {
   std::string folder;
-  try {
-    folder = ResolveProgramFolder(ExecutableFolder(executablePath), request.Home);
-  } catch (const Error& e) {
-    std::cerr << "quirelle: " << e.what() << "\n";
-    return kExitFailed;
+  // A command answers --help before it looks at the program folder, so asking for help neither
+  // needs one nor sets one up.
+  if (!OptionParser::AsksHelp(request.Arguments)) {
+    bool seeded = false;
+    try {
+      folder = ResolveProgramFolder(ExecutableFolder(executablePath), request.Home, &seeded);
+    } catch (const Error& e) {
+      PrintMessage("", e.what());
+      return kExitFailed;
+    }
+    if (seeded) {
+      PrintMessage("", folder.substr(0, folder.size() - 1) +
+                           " was set up as a program folder (the shipped pictures, models and "
+                           "quirelle.cfg were copied in)");
+    }
   }
   CliContext context{executablePath, folder};
   try {
     return request.Run->Run(context, request.Arguments);
   } catch (const std::exception& e) {
     // What the core does not expect, out of memory say, fails the work like any other failure.
-    std::cerr << "quirelle " << request.Run->Name << ": " << e.what() << "\n";
+    PrintMessage(request.Run->Name, e.what());
     return kExitFailed;
   }
 }

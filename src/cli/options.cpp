@@ -35,12 +35,17 @@ OptionParser::Option* OptionParser::Find(const std::string& name) {
   return nullptr;
 }
 
-std::string OptionParser::Parse(const std::vector<std::string>& args) {
+bool OptionParser::AsksHelp(const std::vector<std::string>& args) {
   for (const std::string& arg : args) {
-    if (arg == "--help" || arg == "-h") {
-      helpAsked_ = true;
-      return "";
-    }
+    if (arg == "--help" || arg == "-h") return true;
+  }
+  return false;
+}
+
+std::string OptionParser::Parse(const std::vector<std::string>& args) {
+  if (AsksHelp(args)) {
+    helpAsked_ = true;
+    return "";
   }
   bool havePositional = false;
   for (std::size_t i = 0; i < args.size(); ++i) {

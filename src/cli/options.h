@@ -32,6 +32,8 @@ class OptionParser {
   // Reads the arguments. Returns why they are refused, or an empty text. "--help" or "-h"
   // anywhere sets HelpAsked and ends the reading with no refusal.
   std::string Parse(const std::vector<std::string>& args);
+  // Whether the arguments ask for help, as Parse reads them.
+  static bool AsksHelp(const std::vector<std::string>& args);
   bool HelpAsked() const { return helpAsked_; }
 
   // "COVER.qe -o OUT [--size WxH] ..."

@@ -19,7 +19,10 @@ bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data) {
   while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
     data.insert(data.end(), buffer, buffer + n);
   const bool ok = std::ferror(file) == 0;
+  // The caller reports why the read failed; closing must not change the reason.
+  const int error = errno;
   std::fclose(file);
+  errno = error;
   return ok;
 }
 

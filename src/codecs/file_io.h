@@ -6,7 +6,7 @@
 
 namespace qe {
 
-// Reads a whole file; false if it cannot be opened or read.
+// Reads a whole file; false if it cannot be opened or read, with errno saying why.
 bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data);
 
 // Writes data to a temporary file beside path, then renames it over path. An existing file is

@@ -2,6 +2,8 @@
 
 #include <turbojpeg.h>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -28,7 +30,8 @@ struct BufferFree {
 
 Bitmap ReadJpeg(const std::string& path) {
   std::vector<std::uint8_t> data;
-  if (!ReadWholeFile(path, data)) throw PictureError("Can't read " + path);
+  if (!ReadWholeFile(path, data))
+    throw PictureError("Can't read " + path + ": " + std::strerror(errno));
   TjHandle handle(tjInitDecompress());
   if (!handle) throw PictureError("Can't decode " + path);
   int width = 0, height = 0, subsampling = 0, colorspace = 0;

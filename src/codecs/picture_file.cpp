@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -37,7 +38,7 @@ std::optional<PictureType> PictureTypeForName(const std::string& path) {
 Bitmap ReadPicture(const std::string& path) {
   std::uint8_t head[8] = {};
   std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) throw PictureError("Can't read " + path);
+  if (file == nullptr) throw PictureError("Can't read " + path + ": " + std::strerror(errno));
   const std::size_t n = std::fread(head, 1, sizeof head, file);
   std::fclose(file);
 

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -65,7 +66,8 @@ Bitmap DecodePng(const std::uint8_t* data, std::size_t size, const std::string& 
 
 Bitmap ReadPng(const std::string& path) {
   std::vector<std::uint8_t> data;
-  if (!ReadWholeFile(path, data)) throw PictureError("Can't read " + path);
+  if (!ReadWholeFile(path, data))
+    throw PictureError("Can't read " + path + ": " + std::strerror(errno));
   return DecodePng(data.data(), data.size(), path);
 }
 

@@ -6,24 +6,13 @@
 #include <vector>
 
 #include "app/error.h"
+#include "app/printable.h"
 #include "codecs/file_io.h"
 #include "document/book_folder.h"
 #include "document/cover_names.h"
 #include "document/short_string.h"
 
 namespace qe {
-
-namespace {
-
-// The name as it can be shown in a message: control characters become '?'.
-std::string Printable(std::string text) {
-  for (char& c : text) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-  }
-  return text;
-}
-
-}  // namespace
 
 std::unique_ptr<tCover> ReadCoverFile(const std::string& path, const std::string& appPath) {
   const auto refuse = [&path](const std::string& why) {
@@ -49,7 +38,8 @@ std::unique_ptr<tCover> ReadCoverFile(const std::string& path, const std::string
 
   const std::string name = GetShortString(cover->BookName);
   if (!IsUsableBookName(name))
-    throw refuse("its cover name \"" + Printable(name) + "\" can't name a folder in books/");
+    throw refuse("its cover name \"" + EscapeNonPrintable(name) +
+                 "\" can't name a folder in books/");
   const std::string folder = BookFolder(appPath, name);
   for (int i = 0; i < cover->ItemCount; ++i)
     SetShortString(cover->Items[i].PicturePath, ItemPictureFile(folder, i));

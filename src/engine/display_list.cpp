@@ -20,9 +20,11 @@ void LoadMaterialPictures(tGLScene& scene, tModel& model) {
     const std::string path = folder + FileNamePart(material.PictureName);
     const int slot = model.MaterialSlot + 1;
     if (slot < 0 || slot >= kTextureSlotCount) {
-      scene.host().MessageBox(
-          "Unable to load texture: " + ResolveInProgramFolder(scene.AppPath(), path) +
-          " (all texture slots up to " + std::to_string(kTextureSlotCount - 1) + " are in use)");
+      const std::string file = ResolveInProgramFolder(scene.AppPath(), path);
+      const std::string why =
+          "all texture slots up to " + std::to_string(kTextureSlotCount - 1) + " are in use";
+      scene.ReportUnplacedPicture({file, "Unable to load texture: " + file + " (" + why + ")",
+                                   "Can't load " + file + ": " + why});
       material.TextureSlot = -1;
       continue;
     }

@@ -1,5 +1,9 @@
 #include "engine/model.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
 #include "app/host.h"
 #include "app/loading_progress.h"
 #include "codecs/file_io.h"
@@ -7,24 +11,46 @@
 
 namespace qe {
 
-void tModel::LoadModel(const std::string& name, const std::string& appPath, Host& host,
-                       LoadingProgress& progress) {
+namespace {
+
+// Why there is no file to read at path.
+std::string NoFileReason(const std::string& path) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (ec) return ec.message();
+  return std::filesystem::is_directory(status) ? "is a folder" : "is not a file";
+}
+
+}  // namespace
+
+std::optional<LoadFailure> tModel::LoadModel(const std::string& name, const std::string& appPath,
+                                             Host& host, LoadingProgress& progress) {
   const std::string path = ResolveInProgramFolder(appPath, name);
+  std::optional<LoadFailure> failure;
   if (!FileExists(path)) {
-    host.MessageBox("File does not exists: " + path);
+    failure = LoadFailure{path, "File does not exists: " + path,
+                          "Can't read " + path + ": " + NoFileReason(path)};
+    host.LoadFailed(*failure);
   } else {
-    if (UpperCase(ExtensionPart(name)) == ".KGL") LoadKGL(path, host);
+    if (UpperCase(ExtensionPart(name)) == ".KGL") failure = LoadKGL(path, host);
     FileName = name;
   }
   progress.Step(1);
+  return failure;
 }
 
-bool tModel::LoadKGL(const std::string& path, Host& host) {
+std::optional<LoadFailure> tModel::LoadKGL(const std::string& path, Host& host) {
   std::vector<std::uint8_t> bytes;
   KglContents contents;
-  if (!ReadWholeFile(path, bytes) || !ParseKgl(bytes.data(), bytes.size(), contents).empty()) {
-    host.MessageBox("Can't load KGl file : " + path);
-    return false;
+  std::string why;
+  if (!ReadWholeFile(path, bytes))
+    why = std::strerror(errno);
+  else if (std::string refusal = ParseKgl(bytes.data(), bytes.size(), contents); !refusal.empty())
+    why = "not a sound KGL model (" + refusal + ")";
+  if (!why.empty()) {
+    LoadFailure failure{path, "Can't load KGl file : " + path, "Can't read " + path + ": " + why};
+    host.LoadFailed(failure);
+    return failure;
   }
 
   VertexCount = static_cast<std::int32_t>(contents.Vertices.size());
@@ -44,7 +70,7 @@ bool tModel::LoadKGL(const std::string& path, Host& host) {
     MaterialCount = static_cast<std::int32_t>(contents.Materials.size());
     Materials = std::move(contents.Materials);
   }
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace qe

@@ -2,9 +2,11 @@
 // One triangle mesh in memory, read from a KGL file.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/load_failure.h"
 #include "engine/kgl_format.h"
 #include "engine/slot_plan.h"
 
@@ -16,12 +18,13 @@ class LoadingProgress;
 class tModel {
  public:
   // Resolves name against the program folder (unless it holds a folder), reads it when its
-  // extension is .KGL in any case, records FileName and steps the progress display.
-  void LoadModel(const std::string& name, const std::string& appPath, Host& host,
-                 LoadingProgress& progress);
+  // extension is .KGL in any case, records FileName and steps the progress display. A failure
+  // is reported to the host and returned.
+  std::optional<LoadFailure> LoadModel(const std::string& name, const std::string& appPath,
+                                       Host& host, LoadingProgress& progress);
   // Reads a KGL file. A file that cannot be read or does not hold a sound model is refused with a
-  // message and leaves the model as it was; returns whether it was read.
-  bool LoadKGL(const std::string& path, Host& host);
+  // message and leaves the model as it was; returns the failure.
+  std::optional<LoadFailure> LoadKGL(const std::string& path, Host& host);
 
   std::int32_t FaceCount = 0;
   std::int32_t VertexCount = 0;

@@ -2,7 +2,9 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <exception>
+#include <set>
 
 #include "app/host.h"
 #include "app/program.h"
@@ -68,10 +70,13 @@ void tGLScene::LoadIntoSlot(int slot, const std::string& fileName, int mode,
   // Every failure names its file, so the user knows which picture to fix.
   const std::string message = failurePrefix + path;
   if (!ValidTextureSlot(slot)) {
-    host().MessageBox(message);
+    ReportUnplacedPicture(
+        {path, message,
+         "Can't load " + path + ": there is no texture slot " + std::to_string(slot)});
     StepProgress(1);
     return;
   }
+  textureFailures_.erase(slot);
   Textures[slot] = std::make_unique<TKGLTextureObject>();
   TKGLTextureObject& object = *Textures[slot];
   if (UpperCase(path).find(".JPG") != std::string::npos) {
@@ -81,14 +86,41 @@ void tGLScene::LoadIntoSlot(int slot, const std::string& fileName, int mode,
       } else {
         LoadConvertedJPEG(object.Texture, path, mode);
       }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
       // The picture is unreadable, or too large to hold: the slot keeps an empty texture.
       object.Texture = TCGTexture();
-      host().MessageBox(message);
+      // The picture readers name the file; what else fails (memory) does not.
+      std::string report = e.what();
+      if (report.find(path) == std::string::npos) report = "Can't read " + path + ": " + report;
+      textureFailures_[slot] = Report({path, message, report});
     }
   }
   object.Prepare();
   StepProgress(1);
+}
+
+tGLScene::RecordedFailure tGLScene::Report(const LoadFailure& failure) {
+  host().LoadFailed(failure);
+  return {++failureCount_, failure};
+}
+
+void tGLScene::ReportUnplacedPicture(const LoadFailure& failure) {
+  unplacedFailures_.push_back(Report(failure));
+}
+
+std::vector<LoadFailure> tGLScene::FailedLoads() const {
+  std::vector<const RecordedFailure*> all;
+  for (const auto& [slot, failure] : textureFailures_) all.push_back(&failure);
+  for (const auto& [slot, failure] : modelFailures_) all.push_back(&failure);
+  for (const RecordedFailure& failure : unplacedFailures_) all.push_back(&failure);
+  std::sort(all.begin(), all.end(),
+            [](const RecordedFailure* a, const RecordedFailure* b) { return a->Order < b->Order; });
+  std::vector<LoadFailure> failures;
+  std::set<std::string> files;
+  for (const RecordedFailure* failure : all) {
+    if (files.insert(failure->Failure.File).second) failures.push_back(failure->Failure);
+  }
+  return failures;
 }
 
 Host& tGLScene::host() {
@@ -124,11 +156,20 @@ void tGLScene::BindTexture(int slot) {
 }
 
 void tGLScene::ReleaseTexture(int slot) {
-  if (ValidTextureSlot(slot)) Textures[slot].reset();
+  if (!ValidTextureSlot(slot)) return;
+  Textures[slot].reset();
+  textureFailures_.erase(slot);
 }
 
 void tGLScene::LoadModel(int slot, const std::string& name) {
-  if (ValidModelSlot(slot)) Models[slot].LoadModel(name, AppPath(), host(), program_.Progress);
+  if (!ValidModelSlot(slot)) return;
+  // The model reports to the host itself.
+  const std::optional<LoadFailure> failure =
+      Models[slot].LoadModel(name, AppPath(), host(), program_.Progress);
+  if (failure)
+    modelFailures_[slot] = {++failureCount_, *failure};
+  else
+    modelFailures_.erase(slot);
 }
 
 void tGLScene::BuildDisplayList(int modelSlot, int listName, int mode, int material, double scale) {

@@ -3,8 +3,10 @@
 // switches, the textured-primitive drawers and the loading progress display.
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/light.h"
 #include "engine/model.h"
@@ -44,6 +46,12 @@ class tGLScene {
   void LoadModel(int slot, const std::string& name);
   void BuildDisplayList(int modelSlot, int listName, int mode, int material, double scale);
   void CallDisplayList(int modelSlot);
+
+  // The pictures and models whose load failed and that the scene still lacks (a slot loaded
+  // again, or released, no longer counts), one per file, the earliest failure first.
+  std::vector<LoadFailure> FailedLoads() const;
+  // A picture that found no slot: reported to the host, and lacking for the rest of the run.
+  void ReportUnplacedPicture(const LoadFailure& failure);
 
   void SetLightPosition(float x, float y, float z);
   void DrawQuad(float cx, float cy, float hw, float hh, float z);
@@ -88,9 +96,20 @@ class tGLScene {
 
  private:
   void LoadIntoSlot(int slot, const std::string& fileName, int mode, const char* failurePrefix);
+  struct RecordedFailure {
+    int Order = 0;  // its place among all failures
+    LoadFailure Failure;
+  };
+  // Reports the failure to the host and returns it with its place.
+  RecordedFailure Report(const LoadFailure& failure);
   void EmbossStrips(const float* xs, const float* ys, float z, bool towardsLight);
 
   Program& program_;
+  // The failed load that each slot holds.
+  std::map<int, RecordedFailure> textureFailures_;
+  std::map<int, RecordedFailure> modelFailures_;
+  std::vector<RecordedFailure> unplacedFailures_;
+  int failureCount_ = 0;
 };
 
 }  // namespace qe

@@ -1,12 +1,18 @@
 #include "session/headless_host.h"
 
-#include <iostream>
+#include "session/command_message.h"
 
 namespace qe {
 
 void HeadlessHost::MessageBox(const std::string& text) {
   ++messages_;
-  std::cerr << text << '\n';
+  PrintMessage(command_, text);
+}
+
+void HeadlessHost::LoadFailed(const LoadFailure& failure) {
+  if (quietLoadFailures_ || !reportedFiles_.insert(failure.File).second) return;
+  ++messages_;
+  PrintMessage(command_, failure.Report);
 }
 
 }  // namespace qe

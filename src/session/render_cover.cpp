@@ -91,6 +91,14 @@ void UseMainPictures(Program& program, tGLScene& scene, const MainPictureBitmaps
 
 }  // namespace
 
+UnreadableFilesError::UnreadableFilesError(std::vector<LoadFailure> failures)
+    : Error([&failures] {
+        std::string text = "Can't draw the cover";
+        for (const LoadFailure& failure : failures) text += "\n" + failure.Report;
+        return text;
+      }()),
+      failures_(std::move(failures)) {}
+
 bool SizeAllowed(const PictureSize& size) {
   return size.Width >= kSmallestSide && size.Width <= kLargestSide &&
          size.Height >= kSmallestSide && size.Height <= kLargestSide;
@@ -145,10 +153,17 @@ Bitmap RenderCover(Program& program, const tCover& cover, const CoverRenderOptio
   renderer.Settings.StencilFloor = options.StencilFix;
   renderer.Settings.FloorV2 = options.FloorV2;
   RestoreView(program, program.Cover);
+  // Only the view of this picture; the cover keeps its own.
+  if (options.Turn) program.View.Yaw = *options.Turn;
+  if (options.Tilt) program.View.Pitch = *options.Tilt;
+  if (options.Zoom) program.View.Zoom = *options.Zoom;
   program.Cover.HighQuality = options.Passes > 0 ? 1 : 0;
   program.Cover.HighQualityDone = 0;
   if (options.Passes > 0) program.Cover.QualityPasses = options.Passes;
   UseMainPictures(program, renderer.scene, options.Pictures, options.PictureFiles);
+  // A picture drawn without one of its textures or models would look finished, and be wrong.
+  if (std::vector<LoadFailure> failed = renderer.scene.FailedLoads(); !failed.empty())
+    throw UnreadableFilesError(std::move(failed));
   program.LogEvent("Rendering " + options.CoverName + " to " + options.OutputName);
   PaintFrame(renderer);
   return ReadFrame(size.Width, size.Height);

@@ -48,10 +48,16 @@ TEST(ProgramFolder, AFolderOfTheUsersOwnFilesIsSeededAroundThem) {
     test::WriteFile(dir.Path() / name, content);
   }
   std::string folder;
-  ASSERT_NO_THROW(folder = ResolveProgramFolder(test::BuildFolder(), dir.Folder()));
+  bool seeded = false;
+  ASSERT_NO_THROW(folder = ResolveProgramFolder(test::BuildFolder(), dir.Folder(), &seeded));
   EXPECT_EQ(folder, dir.Folder());
+  EXPECT_TRUE(seeded);
   ExpectSeeded(folder);
   for (const auto& [name, content] : own) EXPECT_EQ(test::ReadFile(dir.Path() / name), content);
+
+  // From now on it is a program folder like any other.
+  ASSERT_NO_THROW(ResolveProgramFolder(test::BuildFolder(), dir.Folder(), &seeded));
+  EXPECT_FALSE(seeded);
 }
 
 // Any one shipped file makes a folder one in use: the others stay missing, as after a user
@@ -62,8 +68,11 @@ TEST(ProgramFolder, AFolderInUseIsNotRefilled) {
     test::WriteFile(dir.Path() / "log.txt", "mine");
     test::WriteFile(dir.Path() / shipped, "mine");
     std::string folder;
-    ASSERT_NO_THROW(folder = ResolveProgramFolder(test::BuildFolder(), dir.Folder())) << shipped;
+    bool seeded = true;
+    ASSERT_NO_THROW(folder = ResolveProgramFolder(test::BuildFolder(), dir.Folder(), &seeded))
+        << shipped;
     EXPECT_EQ(folder, dir.Folder());
+    EXPECT_FALSE(seeded) << shipped;
     for (const char* name : kShippedFiles) {
       if (std::string(name) != shipped) {
         EXPECT_FALSE(fs::exists(dir.Path() / name)) << shipped;

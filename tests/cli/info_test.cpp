@@ -117,7 +117,8 @@ TEST_F(InfoTest, ACoverThatCannotBeOpenedFails) {
     const RunResult run = Quirelle(home, {"info", path});
     EXPECT_EQ(run.status, 1) << path;
     EXPECT_EQ(run.out, "") << path;
-    EXPECT_EQ(run.err.rfind("Can't open cover\n", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.rfind("quirelle info: Can't open cover: " + path + ": ", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
   }
 }
 

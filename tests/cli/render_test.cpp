@@ -210,6 +210,10 @@ TEST_F(RenderCommandTest, RefusesWhatItCannotDo) {
       {{cover_, "-o", png, "--time", "-1"}, "whole number"},
       {{cover_, "-o", png, "--time", "4294967296"}, "whole number"},
       {{cover_, "-o", png, "--fast"}, "unknown option --fast"},
+      {{cover_, "-o", png, "--turn", "361"}, "--turn 361: give a number from -360 to 360"},
+      {{cover_, "-o", png, "--tilt", "-90.5"}, "--tilt -90.5: give a number from -90 to 90"},
+      {{cover_, "-o", png, "--zoom", "0"}, "--zoom 0: give a number from 0.0001 to 4"},
+      {{cover_, "-o", png, "--zoom", "1,5"}, "--zoom 1,5: give a number from 0.0001 to 4"},
       {{cover_}, "no output file"},
       {{"-o", png}, "no cover file"},
       {{cover_, cover_, "-o", png}, "more than one cover file"},
@@ -236,7 +240,9 @@ TEST_F(RenderCommandTest, ACoverThatCannotBeOpenedFails) {
         home_.Folder() + "books/many.qe", home_.Folder() + "books"}) {
     const RunResult run = Render({path, "-o", Out("x.png")});
     EXPECT_EQ(run.status, 1) << path;
-    EXPECT_EQ(run.err.rfind("Can't open cover\n", 0), 0u) << run.err;
+    // One line: the message box's two lines joined.
+    EXPECT_EQ(run.err.rfind("quirelle render: Can't open cover: " + path + ": ", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     EXPECT_FALSE(fs::exists(Out("x.png")));
   }
 }
@@ -249,12 +255,83 @@ TEST_F(RenderCommandTest, AnOutputThatCannotBeWrittenFails) {
   EXPECT_FALSE(fs::exists(Out("missing")));
 }
 
-TEST_F(RenderCommandTest, AMissingPictureIsReportedAndTheRenderGoesOn) {
-  fs::remove(book_ + "main3.jpg");
-  const RunResult run = Render({cover_, "-o", Out("a.png")});
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err, "Unable to load texture: " + book_ + "main3.jpg\n");
-  EXPECT_EQ(ReadPng(Out("a.png")).Width, 160);
+// A picture drawn without one of its pictures or models would look finished and be wrong: the
+// command names each file once, fails, and leaves OUT as it was.
+TEST_F(RenderCommandTest, APictureOrModelThatCannotBeReadFailsAndWritesNothing) {
+  const std::string home = home_.Folder();
+  const auto cannotRead = [](const std::string& path) {
+    return "quirelle render: Can't read " + path + ": No such file or directory\n";
+  };
+  struct Case {
+    std::string hide;  // moved away for the run
+    std::string says;  // all of stderr
+  };
+  const Case cases[] = {
+      // The cover's book folder is gone (deleted, or it lies in another program folder).
+      {home + "books/Art", cannotRead(book_ + "main1.jpg") + cannotRead(book_ + "main2.jpg") +
+                               cannotRead(book_ + "main3.jpg") + cannotRead(book_ + "main4.jpg") +
+                               cannotRead(book_ + "0.jpg") + cannotRead(book_ + "1.jpg")},
+      {book_ + "main3.jpg", cannotRead(book_ + "main3.jpg")},
+      // Loaded three times: the picture and its two relief maps.
+      {book_ + "1.jpg", cannotRead(book_ + "1.jpg")},
+      // Shipped resources; the book model fills five model slots.
+      {home + "book.kgl", cannotRead(home + "book.kgl")},
+      {home + "mask4.jpg", cannotRead(home + "mask4.jpg")},
+  };
+  test::WriteFile(Out("a.png"), "an older picture");
+  for (const Case& c : cases) {
+    fs::rename(c.hide, c.hide + ".away");
+    const RunResult run = Render({cover_, "-o", Out("a.png")});
+    fs::rename(c.hide + ".away", c.hide);
+    EXPECT_EQ(run.status, 1) << c.hide;
+    EXPECT_EQ(run.err, c.says) << c.hide;
+    EXPECT_EQ(ReadFile(Out("a.png")), "an older picture") << c.hide;
+  }
+
+  // A picture that is there but can't be decoded is named with what is wrong with it.
+  test::WriteFile(book_ + "0.jpg", "not a picture");
+  const RunResult damaged = Render({cover_, "-o", Out("b.png")});
+  EXPECT_EQ(damaged.status, 1);
+  EXPECT_EQ(damaged.err.rfind("quirelle render: Not a JPEG picture: " + book_ + "0.jpg (", 0), 0u)
+      << damaged.err;
+  EXPECT_FALSE(fs::exists(Out("b.png")));
+}
+
+// Only what the picture is drawn with counts: a default picture that the cover's own replaces,
+// or a picture of the cover that a given one replaces, is not needed.
+TEST_F(RenderCommandTest, APictureThatIsReplacedIsNotNeeded) {
+  test::WriteFile(home_.Folder() + "table.jpg", "damaged");  // the cover has main4.jpg
+  RunResult run = Render({cover_, "-o", Out("a.png")});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+
+  fs::remove(book_ + "main1.jpg");
+  WriteJpeg(Out("front.jpg"), Filled(64, 64, 20, 200, 20));
+  run = Render({cover_, "-o", Out("b.png"), "--cover", Out("front.jpg")});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(ReadPng(Out("b.png")).Width, 160);
+}
+
+// --turn, --tilt and --zoom replace the saved view's angles and zoom for this picture only.
+TEST_F(RenderCommandTest, TurnTiltAndZoomChangeOnlyThisPicturesView) {
+  const std::string cover = ReadFile(cover_);
+  ASSERT_EQ(Render({cover_, "-o", Out("saved.png")}).status, 0);
+  // The saved view given as options: the same picture.
+  ASSERT_EQ(Render({cover_, "-o", Out("same.png"), "--turn", "0", "--tilt", "15", "--zoom", "0.5"})
+                .status,
+            0);
+  EXPECT_EQ(ReadFile(Out("same.png")), ReadFile(Out("saved.png")));
+  for (const std::vector<std::string>& view :
+       {std::vector<std::string>{"--turn", "40"}, std::vector<std::string>{"--tilt", "-20"},
+        std::vector<std::string>{"--zoom", "0.3"}}) {
+    std::vector<std::string> args = {cover_, "-o", Out("view.png")};
+    args.insert(args.end(), view.begin(), view.end());
+    const RunResult run = Render(args);
+    ASSERT_EQ(run.status, 0) << view[0] << ": " << run.err;
+    EXPECT_NE(ReadPng(Out("view.png")).Pixels, ReadPng(Out("saved.png")).Pixels) << view[0];
+  }
+  EXPECT_EQ(ReadFile(cover_), cover);
 }
 
 TEST_F(RenderCommandTest, WithoutARecordedSizeTheBackgroundPictureGivesIt) {
@@ -266,11 +343,17 @@ TEST_F(RenderCommandTest, WithoutARecordedSizeTheBackgroundPictureGivesIt) {
   EXPECT_EQ(picture.Width, 48);  // main3.jpg
   EXPECT_EQ(picture.Height, 32);
 
-  fs::remove(book_ + "main3.jpg");
+  fs::rename(book_ + "main3.jpg", book_ + "away.jpg");
   const RunResult run = Render({cover_, "-o", Out("b.png")});
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("give one with --size"), std::string::npos) << run.err;
+  // Given a size, the picture still needs its background.
+  const RunResult sized = Render({cover_, "-o", Out("b.png"), "--size", "32x32"});
+  EXPECT_EQ(sized.status, 1);
+  EXPECT_NE(sized.err.find(book_ + "main3.jpg"), std::string::npos) << sized.err;
+  fs::rename(book_ + "away.jpg", book_ + "main3.jpg");
   EXPECT_EQ(Render({cover_, "-o", Out("b.png"), "--size", "32x32"}).status, 0);
+  EXPECT_EQ(ReadPng(Out("b.png")).Width, 32);
 
   const std::int32_t tooWide[] = {9000, 100};
   std::memcpy(bytes.data() + 460, tooWide, 8);

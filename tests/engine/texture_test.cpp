@@ -9,6 +9,7 @@
 #include "codecs/jpeg_fixtures.h"
 #include "engine/scene.h"
 #include "gl_test_support.h"
+#include "kgl_fixture.h"
 #include "support/test_support.h"
 
 namespace qe {
@@ -193,6 +194,51 @@ TEST_F(TextureTest, FailuresShowTheirMessageAndLeaveAnEmptyTexture) {
     EXPECT_EQ(ReadTexture(*scene.Texture(30)).width, 0);
     EXPECT_EQ(host_.ProgressSteps, ++steps);
   }
+}
+
+// What the scene lacks for drawing: each file whose load failed once, the earliest first, as
+// long as a slot still waits for it. The windows see every failure as it happens.
+TEST_F(TextureTest, FailedLoadsAreWhatTheSceneStillLacks) {
+  const std::string folder = dir_.Folder();
+  WriteJpeg(folder + "good.jpg", Quarters(8, 8, kRed, kRed, kRed, kRed));
+  test::WriteFile(dir_.Path() / "bad.kgl", "not a model");
+  tGLScene scene(program_);
+  const auto files = [&scene] {
+    std::vector<std::string> names;
+    for (const LoadFailure& failure : scene.FailedLoads()) names.push_back(failure.File);
+    return names;
+  };
+  scene.LoadConvertedTexture(30, "missing.jpg", 3);
+  scene.LoadTexture(31, "missing.jpg");
+  scene.LoadTexture(32, "gone.jpg");
+  scene.LoadModel(0, "nomodel.kgl");
+  scene.LoadModel(1, "bad.kgl");
+  scene.LoadTexture(1001, "good.jpg");  // no such slot: the picture can never be drawn
+  EXPECT_EQ(host_.Messages.size(), 6u);
+  EXPECT_EQ(files(), (std::vector<std::string>{folder + "missing.jpg", folder + "gone.jpg",
+                                               folder + "nomodel.kgl", folder + "bad.kgl",
+                                               folder + "good.jpg"}));
+  const std::vector<LoadFailure> failed = scene.FailedLoads();
+  EXPECT_EQ(failed[0].Message, "Error during loading texture [2]. " + folder + "missing.jpg");
+  EXPECT_EQ(failed[0].Report, "Can't read " + folder + "missing.jpg: No such file or directory");
+  EXPECT_EQ(failed[2].Report, "Can't read " + folder + "nomodel.kgl: No such file or directory");
+  EXPECT_EQ(failed[3].Report.rfind("Can't read " + folder + "bad.kgl: not a sound KGL model (", 0),
+            0u)
+      << failed[3].Report;
+
+  // Slot 31 still waits for missing.jpg; then it is released. gone.jpg's slot takes another
+  // picture, and the models arrive.
+  scene.LoadTexture(30, "good.jpg");
+  EXPECT_EQ(files().front(), folder + "missing.jpg");
+  scene.ReleaseTexture(31);
+  scene.LoadTexture(32, "good.jpg");
+  test::WriteFile(dir_.Path() / "nomodel.kgl", test::Strip(1).Bytes());
+  scene.LoadModel(0, "nomodel.kgl");
+  scene.LoadModel(1, "nomodel.kgl");
+  EXPECT_EQ(files(), std::vector<std::string>{folder + "good.jpg"});
+  // A model that fails again is lacking again, though the slot keeps the one it had.
+  scene.LoadModel(1, "bad.kgl");
+  EXPECT_EQ(files(), (std::vector<std::string>{folder + "good.jpg", folder + "bad.kgl"}));
 }
 
 TEST_F(TextureTest, SlotsOutsideTheTableAreRefused) {
