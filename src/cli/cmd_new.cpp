@@ -126,9 +126,9 @@ void DescribeNew(OptionParser& parser, NewArguments& a) {
 constexpr const char* kNewIntroduction =
     "Makes a new cover as \"New...\" does, takes the given pictures as the \"Browse\" buttons\n"
     "do, and saves the cover to COVER.qe (\".qe\" is added when missing) with its pictures in\n"
-    "the book folder books/NAME/ of the program folder, NAME being COVER's file name. Nothing\n"
-    "is replaced without --force: covers of the same name in different folders would share\n"
-    "one book folder.\n\n";
+    "the book folder books/NAME/ of the program folder, NAME being the file name without\n"
+    "\".qe\". Nothing is replaced without --force: covers of one name in different folders\n"
+    "would share one book folder.\n\n";
 
 }  // namespace
 
