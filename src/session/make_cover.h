@@ -47,9 +47,10 @@ struct MadeCover {
 // Starts a headless session for the program, makes the cover in a scratch folder of its own and
 // saves it as coverPath (see SaveNewCover: without settings.Force nothing is replaced, also not
 // what another run saved meanwhile). Everything given is read first: a picture that can't be
-// used throws InputError before anything is written. Given a front picture and no spine, the
-// spine is plain in the front's colour at the spine; given no proportions, the width is set for
-// the front picture's shape; a spine picture taller than wide is turned to run along the spine.
+// used throws InputError before anything is written. Given a front picture, the width gives the
+// front the picture's shape unless proportions are given, and the spine, unless given, is plain
+// in the front's colour at the spine; a spine picture taller than wide is turned to run along
+// the spine.
 // A later failure throws Error (InputError when the name was taken meanwhile) after every file
 // and folder the work changed is put back and the scratch folder removed (what could not be is
 // in the error's text); a refusal the host has shown already throws with no text of its own.
