@@ -6,10 +6,11 @@ foreach(n RANGE 1 4)
   list(APPEND QUIRELLE_DEMO_PICTURES ${CMAKE_BINARY_DIR}/books/demo/main${n}.jpg)
 endforeach()
 
+# --force: a rebuild makes the demo again over the one made before.
 add_custom_command(
   OUTPUT ${QUIRELLE_DEMO_COVER} ${QUIRELLE_DEMO_PICTURES}
   COMMAND ${CMAKE_COMMAND} -E env LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tools/lsan.supp
-          $<TARGET_FILE:quirelle> --home ${CMAKE_BINARY_DIR} new ${QUIRELLE_DEMO_COVER}
+          $<TARGET_FILE:quirelle> --home ${CMAKE_BINARY_DIR} new ${QUIRELLE_DEMO_COVER} --force
           --draw-background --draw-table --shadow --reflection --turn 35 --tilt 20 --zoom 0.7
   # The resources come from the generator: depending on it (not on its outputs, which belong
   # to the resources target) remakes the demo when they change.

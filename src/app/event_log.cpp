@@ -1,5 +1,6 @@
 #include "app/event_log.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
@@ -45,6 +46,8 @@ void EventLog::CreateLogFile() {
   if (std::filesystem::exists(path_, ec)) return;
   // "wx": never replace a file that appeared in the meantime.
   std::FILE* file = std::fopen(path_.c_str(), "wx");
+  // Another run of the program made it meanwhile: it is there to append to all the same.
+  if (file == nullptr && errno == EEXIST) return;
   const std::string header = std::string("-=QUIRELLE=- log file") + kNewline + kNewline + kNewline;
   if (!WriteAndClose(file, header)) {
     failed_ = true;

@@ -2,6 +2,7 @@
 // folder; the program's "New...", "Browse" and "Save..." without the windows.
 
 #include <cmath>
+#include <csignal>
 #include <iostream>
 
 #include "app/decimal.h"
@@ -69,8 +70,10 @@ void DescribeNew(OptionParser& parser, NewArguments& a) {
   parser.Positional("COVER.qe", a.Cover);
   parser.Flag("--box", "a box instead of a book", s.Box);
   parser.Value("--proportions", "X,Y,Z",
-               "the proportions along X, Y and Z, each 0.2 ... 2.0 (default 1,1,1),\n"
-               "kept to steps of 0.02 as the proportion bars keep them",
+               "the proportions: X the width, Y the height, Z the thickness, each\n"
+               "0.2 ... 2.0, kept to steps of 0.02 as the proportion bars keep them.\n"
+               "Without it: 1,1,1, but with --cover X gives the front the cover\n"
+               "picture's shape (a 1600 x 2400 picture on a book: 0.86,1,1)",
                [&s](const std::string& text) -> std::string {
                  std::array<float, 3> sizes{};
                  std::string refusal = ParseProportions(text, sizes);
@@ -81,7 +84,12 @@ void DescribeNew(OptionParser& parser, NewArguments& a) {
                         "the main pictures (JPEG or PNG); the default pictures otherwise.\n"
                         "They are stored as textures with sides of powers of two, at most\n"
                         "1024. The background picture's size becomes the cover's\n"
-                        "picture size, the size \"render\" draws at");
+                        "picture size, the size \"render\" draws at. The spine takes a\n"
+                        "--root picture wider than tall, its left edge at the top of the\n"
+                        "spine; one taller than wide (as print templates lay a spine out)\n"
+                        "is turned a quarter anticlockwise, so its top runs along the top\n"
+                        "of the spine. With --cover and no --root the spine is plain, in\n"
+                        "the colour of the cover picture's left edge");
   parser.Flag("--hq-resize",
               "resize the given pictures with the Lanczos3 filter, each\nside to at least 256",
               s.HqResize);
@@ -104,16 +112,24 @@ void DescribeNew(OptionParser& parser, NewArguments& a) {
                InRange("--tilt", -90, 90, "-90 to 90", s.Tilt));
   parser.Value("--zoom", "Z", "the view's zoom, 0.0001 ... 4 (default 0.5)",
                InRange("--zoom", 0.0001, 4, "0.0001 to 4", s.Zoom));
+  parser.Flag("--force",
+              "replace an existing COVER.qe and the main pictures of an existing\n"
+              "book folder (its other files stay)",
+              s.Force);
   parser.Note(
-      "A bad value or picture is refused (exit status 2) before anything is written; a failure\n"
-      "later (exit status 1) puts back every file and folder the command had changed.");
+      "A bad value or picture, or a COVER.qe or book folder that exists already (without\n"
+      "--force), is refused (exit status 2) before anything is written. Of two runs that\n"
+      "want the same name at once, one saves and the other is refused. A failure later\n"
+      "(exit status 1), SIGINT or SIGTERM puts back every file and folder the command had\n"
+      "changed.");
 }
 
 constexpr const char* kNewIntroduction =
     "Makes a new cover as \"New...\" does, takes the given pictures as the \"Browse\" buttons\n"
     "do, and saves the cover to COVER.qe (\".qe\" is added when missing) with its pictures in\n"
-    "the book folder books/NAME/ of the program folder. An existing COVER.qe is replaced and an\n"
-    "existing book folder is reused (its main pictures are replaced, other files stay).\n\n";
+    "the book folder books/NAME/ of the program folder, NAME being the file name without\n"
+    "\".qe\". Nothing is replaced without --force: covers of one name in different folders\n"
+    "would share one book folder.\n\n";
 
 }  // namespace
 
@@ -139,12 +155,15 @@ int RunNew(CliContext& context, const std::vector<std::string>& args) {
     return kExitOk;
   }
 
+  // Past a file-size limit a write fails and the work is put back, instead of the process
+  // being killed halfway.
+  std::signal(SIGXFSZ, SIG_IGN);
   HeadlessHost host("new");
   Program program(host, context.ProgramFolder);
   try {
     const MadeCover made = MakeCover(program, arguments.Cover, arguments.Settings);
     for (const std::string& path : made.Unrestored)
-      PrintMessage("new", "could not put back " + path);
+      PrintMessage("new", "scratch folder left: could not remove " + path);
     std::cout << "Saved " << made.CoverFile << " with its pictures in " << made.Folder << "/\n";
     return kExitOk;
   } catch (const Error& e) {

@@ -7,6 +7,7 @@
 #include "document/cover_defaults.h"
 #include "document/cover_pictures.h"
 #include "document/cover_view.h"
+#include "document/short_string.h"
 
 namespace qe {
 
@@ -53,8 +54,9 @@ void PrepareDefaultPictures(Program& program, CoverPictures& pictures) {
 
 }  // namespace
 
-void NewCover(Program& program) {
+void NewCover(Program& program, const std::string& bookName) {
   ResetCoverDefaults(program);
+  SetShortString(program.Cover.BookName, bookName);
   if (program.Pictures != nullptr) LoadDefaultPictures(program, *program.Pictures);
   CopyDefaultPictures(program);
   // The first activation's start-up has loaded the default textures already.

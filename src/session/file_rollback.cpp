@@ -9,38 +9,29 @@ namespace qe {
 namespace fs = std::filesystem;
 
 void FileRollback::KeepFile(const std::string& path) {
-  Entry entry{path, false, false, {}};
+  Entry entry{path, false, {}};
   std::error_code ec;
-  entry.Existed = fs::exists(fs::symlink_status(path, ec));
-  if (entry.Existed && !ReadWholeFile(path, entry.Content)) {
-    // What can't be read can't be put back; leave it alone rather than remove it.
-    return;
-  }
+  if (!fs::is_regular_file(path, ec) || !ReadWholeFile(path, entry.Content)) return;
   entries_.push_back(std::move(entry));
 }
 
-void FileRollback::KeepFolder(const std::string& path) {
-  std::error_code ec;
-  entries_.push_back({path, true, fs::exists(fs::symlink_status(path, ec)), {}});
+void FileRollback::Made(const std::string& path) {
+  entries_.push_back({path, true, {}});
 }
 
 std::vector<std::string> FileRollback::Restore() {
   std::vector<std::string> failed;
   for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
-    std::error_code ec;
-    if (!entry->Existed) {
-      if (entry->Folder)
-        fs::remove_all(entry->Path, ec);
-      else
-        fs::remove(entry->Path, ec);
-    } else if (!entry->Folder) {
-      std::vector<std::uint8_t> now;
-      if (!ReadWholeFile(entry->Path, now) || now != entry->Content) {
-        if (!WriteFileAtomically(entry->Path, entry->Content.data(), entry->Content.size()).empty())
-          failed.push_back(entry->Path);
-      }
+    if (entry->Made) {
+      std::error_code ec;
+      fs::remove_all(entry->Path, ec);
+      if (ec) failed.push_back(entry->Path);
+      continue;
     }
-    if (ec) failed.push_back(entry->Path);
+    std::vector<std::uint8_t> now;
+    if (ReadWholeFile(entry->Path, now) && now == entry->Content) continue;
+    if (!WriteFileAtomically(entry->Path, entry->Content.data(), entry->Content.size()).empty())
+      failed.push_back(entry->Path);
   }
   entries_.clear();
   return failed;

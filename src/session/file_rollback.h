@@ -1,6 +1,7 @@
 #pragma once
-// Puts files and folders back as they were before a command wrote to them, so a command that
-// fails halfway (or works in a scratch place) leaves nothing behind and loses nothing.
+// Puts files back as they were before a command wrote to them, and removes what the command
+// made, so a command that fails halfway leaves nothing behind and loses nothing. Only what this
+// process made is removed: a file or folder that someone else made meanwhile stays.
 
 #include <cstdint>
 #include <string>
@@ -10,22 +11,21 @@ namespace qe {
 
 class FileRollback {
  public:
-  // Remembers the file at path as it is now: its content, or that there is none.
+  // Remembers the content of the file at path, to put back. A file that is not there, or can't
+  // be read, is not remembered: what can't be read can't be put back, so it is left alone.
   void KeepFile(const std::string& path);
-  // Remembers whether the folder exists now; one that doesn't is removed, with everything
-  // in it, by Restore.
-  void KeepFolder(const std::string& path);
+  // A file or folder this process has just made where nothing was: Restore removes it, a folder
+  // with everything in it.
+  void Made(const std::string& path);
 
-  // Puts every remembered path back, the last remembered first: files that existed get their
-  // content back, files and folders that did not are removed. Returns the paths that could not
-  // be put back.
+  // Puts every remembered path back, the last remembered first: kept files get their content
+  // back, made files and folders are removed. Returns the paths that could not be put back.
   std::vector<std::string> Restore();
 
  private:
   struct Entry {
     std::string Path;
-    bool Folder = false;
-    bool Existed = false;
+    bool Made = false;
     std::vector<std::uint8_t> Content;
   };
   std::vector<Entry> entries_;

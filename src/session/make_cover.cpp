@@ -1,19 +1,22 @@
 #include "session/make_cover.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 
 #include "app/error.h"
 #include "app/program.h"
-#include "codecs/file_io.h"
 #include "document/book_folder.h"
 #include "document/cover_codes.h"
 #include "document/cover_names.h"
+#include "document/cover_pictures.h"
 #include "document/new_cover.h"
-#include "document/save_book.h"
-#include "session/file_rollback.h"
+#include "session/front_proportions.h"
 #include "session/headless_session.h"
+#include "session/save_new_cover.h"
+#include "session/scratch_folder.h"
 #include "textures/main_pictures.h"
+#include "textures/spine_picture.h"
 
 namespace qe {
 
@@ -21,10 +24,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The name every new cover starts with; its book folder is where "New..." puts the pictures
-// before the cover is saved under its own name.
-constexpr const char* kNewCoverName = "unnamed";
 constexpr std::size_t kLongestBookName = 255;
+// The new cover's pictures wait in books/ (on the same file system as their book folder, so
+// one move puts them in place) under a name no cover file gives.
+constexpr const char* kScratchPrefix = ".quirelle-new-";
+constexpr int kCoverPicture = 1;
+constexpr int kRootPicture = 2;
 
 void ApplySettings(const NewCoverSettings& settings, Program& program) {
   tCover& cover = program.Cover;
@@ -45,61 +50,74 @@ void ApplySettings(const NewCoverSettings& settings, Program& program) {
   if (settings.Zoom) program.View.Zoom = *settings.Zoom;
 }
 
-// True when the book folder holds the same main pictures as the scratch folder it was copied
-// from: saving does not report a copy that failed.
-bool CopiedWhole(const std::string& from, const std::string& to) {
-  for (int n = 1; n <= kMainPictureCount; ++n) {
-    std::vector<std::uint8_t> source, copy;
-    if (!ReadWholeFile(MainPictureFile(from, n), source) ||
-        !ReadWholeFile(MainPictureFile(to, n), copy) || source != copy)
-      return false;
-  }
-  return true;
+const std::string& Given(const NewCoverSettings& settings, int n) {
+  return settings.Pictures[static_cast<std::size_t>(n - 1)];
 }
 
-// The cover made and saved; throws Error (InputError for a picture refused) on failure.
-void MakeAndSave(Program& program, const std::string& coverPath, const NewCoverSettings& settings) {
+Bitmap& MainPicture(Program& program, int n) {
+  return program.MainPictures[static_cast<std::size_t>(n - 1)];
+}
+
+// Pictures as people have them: a spine laid out upright, a front of its own shape, and often
+// no spine at all.
+void FitToGivenPictures(Program& program, const NewCoverSettings& settings) {
+  const bool cover = !Given(settings, kCoverPicture).empty();
+  const bool root = !Given(settings, kRootPicture).empty();
+  if (root) {
+    Bitmap& spine = MainPicture(program, kRootPicture);
+    if (spine.Height > spine.Width) {
+      program.LogEvent("Root picture taller than wide: turned a quarter anticlockwise");
+      spine = SpineAlongItsLength(std::move(spine));
+    }
+  } else if (cover) {
+    // The default spine belongs to the default front.
+    program.LogEvent("Plain root picture in the colour of the cover picture's spine edge");
+    MainPicture(program, kRootPicture) = PlainSpine(MainPicture(program, kCoverPicture));
+  }
+  if (cover && !settings.Proportions) {
+    const Bitmap& front = MainPicture(program, kCoverPicture);
+    tCover& c = program.Cover;
+    c.SizeX = FrontWidthProportion(front.Width, front.Height, c.ObjectKind, c.SizeY);
+    char proportion[16];
+    std::snprintf(proportion, sizeof proportion, "%.2f", static_cast<double>(c.SizeX));
+    program.LogEvent("Width proportion " + std::string(proportion) +
+                     " gives the front the cover picture's shape");
+  }
+}
+
+// The cover made in the scratch folder; throws Error (InputError for a picture refused).
+void MakeInScratch(Program& program, const std::string& scratchName,
+                   const NewCoverSettings& settings) {
   // As "New..." in a running program, which prepares the default pictures at once.
   program.FirstActivation = false;
-  NewCover(program);
+  NewCover(program, scratchName);
   ApplySettings(settings, program);
   for (int n = 1; n <= kMainPictureCount; ++n) {
-    const std::string& file = settings.Pictures[static_cast<std::size_t>(n - 1)];
-    if (file.empty()) continue;
+    if (Given(settings, n).empty()) continue;
     try {
-      ChooseMainPicture(program, n, file);
+      ChooseMainPicture(program, n, Given(settings, n));
     } catch (const InputError&) {
       // Shown through the host already, which prints it: the command line need not again.
       throw InputError("");
     }
-    program.Pictures->PrepareMainPicture(n);
   }
-  const std::string scratch = BookFolder(program.AppPath, program.Cover);
-  try {
-    SaveBook(program, coverPath);
-    const std::string folder = BookFolder(program.AppPath, program.Cover);
-    if (folder != scratch && !CopiedWhole(scratch, folder))
-      throw Error(std::string(kCantSave) + "\n" + CoverFilePath(coverPath) +
-                  ": the pictures could not be copied to " + folder);
-  } catch (const Error&) {
-    program.LogEvent("ERROR : SAVING FAILED");
-    throw;
+  FitToGivenPictures(program, settings);
+  for (int n = 1; n <= kMainPictureCount; ++n) {
+    const bool plainRoot = n == kRootPicture && !Given(settings, kCoverPicture).empty();
+    if (!Given(settings, n).empty() || plainRoot) program.Pictures->PrepareMainPicture(n);
   }
 }
 
-// Puts back what the work changed; the failure's text then names what could not be.
-std::string PutBack(std::string text, FileRollback& scratchFolder, FileRollback& result) {
-  std::vector<std::string> unrestored = scratchFolder.Restore();
-  const std::vector<std::string> more = result.Restore();
-  unrestored.insert(unrestored.end(), more.begin(), more.end());
-  for (const std::string& path : unrestored)
-    text += (text.empty() ? "" : "\n") + std::string("could not put back ") + path;
+// The failure's text, with the scratch folder when it could not be removed.
+std::string WithoutScratch(std::string text, ScratchFolder& scratch) {
+  if (!scratch.Remove())
+    text += (text.empty() ? "" : "\n") + std::string("could not remove ") + scratch.Path();
   return text;
 }
 
 }  // namespace
 
-void CheckNewCoverPath(const std::string& given, const std::string& appPath) {
+void CheckNewCoverPath(const std::string& given, const std::string& appPath, bool replace) {
   const std::string name = CoverNameFromPath(given);
   if (!IsUsableBookName(name) || name.size() > kLongestBookName)
     throw InputError(given + ": the file name gives no usable cover name");
@@ -112,11 +130,16 @@ void CheckNewCoverPath(const std::string& given, const std::string& appPath) {
   const std::string folder = BookFolder(appPath, name);
   if (fs::exists(folder, ec) && !fs::is_directory(folder, ec))
     throw InputError("the book folder " + folder + " is a file");
+  if (replace) return;
+  const bool fileTaken = fs::exists(fs::symlink_status(file, ec));
+  const bool folderTaken = fs::exists(fs::symlink_status(folder, ec));
+  if (fileTaken || folderTaken)
+    throw InputError(TakenText(file.string(), fileTaken, folder, folderTaken));
 }
 
 MadeCover MakeCover(Program& program, const std::string& coverPath,
                     const NewCoverSettings& settings) {
-  CheckNewCoverPath(coverPath, program.AppPath);
+  CheckNewCoverPath(coverPath, program.AppPath, settings.Force);
   ReadMainPictures(settings.Pictures);
 
   std::unique_ptr<HeadlessSession> session = HeadlessSession::Start(program, {});
@@ -126,27 +149,18 @@ MadeCover MakeCover(Program& program, const std::string& coverPath,
   MadeCover made;
   made.CoverFile = CoverFilePath(coverPath);
   made.Folder = BookFolder(program.AppPath, CoverNameFromPath(coverPath));
-  const std::string scratch = BookFolder(program.AppPath, kNewCoverName);
-  FileRollback result;
-  result.KeepFile(made.CoverFile);
-  result.KeepFolder(made.Folder);
-  for (int n = 1; n <= kMainPictureCount; ++n) result.KeepFile(MainPictureFile(made.Folder, n));
-  FileRollback scratchFolder;
-  if (scratch != made.Folder) {
-    scratchFolder.KeepFolder(scratch);
-    for (int n = 1; n <= kMainPictureCount; ++n)
-      scratchFolder.KeepFile(MainPictureFile(scratch, n));
-  }
-
+  // Never books/unnamed, which other runs and the program's own "New..." share.
+  ScratchFolder scratch(program.AppPath + "books/", kScratchPrefix);
   try {
-    MakeAndSave(program, coverPath, settings);
+    MakeInScratch(program, scratch.Name(), settings);
+    SaveNewCover(program, coverPath, scratch, settings.Force);
   } catch (const InputError& failure) {
-    throw InputError(PutBack(failure.what(), scratchFolder, result));
+    throw InputError(WithoutScratch(failure.what(), scratch));
   } catch (const std::exception& failure) {
-    // Whatever stopped the work, out of memory included, the files go back all the same.
-    throw Error(PutBack(failure.what(), scratchFolder, result));
+    // Whatever stopped the work, out of memory included, the scratch goes all the same.
+    throw Error(WithoutScratch(failure.what(), scratch));
   }
-  made.Unrestored = scratchFolder.Restore();
+  if (!scratch.Remove()) made.Unrestored.push_back(scratch.Path());
   return made;
 }
 

@@ -28,24 +28,33 @@ struct NewCoverSettings {
   std::optional<double> Turn;              // the camera's Yaw, degrees
   std::optional<double> Tilt;              // the camera's Pitch, degrees
   std::optional<double> Zoom;
+  // Replace an existing cover file and the main pictures of an existing book folder.
+  bool Force = false;
 };
 
 // Throws InputError saying why when a cover can't be saved at the path given under its name (no
-// usable name, a folder in the way, no folder to hold it, a file where the book folder goes).
-void CheckNewCoverPath(const std::string& given, const std::string& appPath);
+// usable name, a folder in the way, no folder to hold it, a file where the book folder goes),
+// and, unless replace, when the cover file or the book folder is there already.
+void CheckNewCoverPath(const std::string& given, const std::string& appPath, bool replace);
 
 struct MadeCover {
   std::string CoverFile;  // the cover file written
   std::string Folder;     // its book folder
-  // Files and folders that could not be put back as they were; empty normally.
+  // What was left of the scratch folder when it could not be removed; empty normally.
   std::vector<std::string> Unrestored;
 };
 
-// Starts a headless session for the program, makes the cover and saves it as coverPath.
-// Everything given is read first: a picture that can't be used throws InputError before anything
-// is written. A later failure throws Error after every file and folder the work changed is put
-// back (what could not be is in the error's text); a refusal the host has shown already throws
-// with no text of its own.
+// Starts a headless session for the program, makes the cover in a scratch folder of its own and
+// saves it as coverPath (see SaveNewCover: without settings.Force nothing is replaced, also not
+// what another run saved meanwhile). Everything given is read first: a picture that can't be
+// used throws InputError before anything is written. Given a front picture, the width gives the
+// front the picture's shape unless proportions are given, and the spine, unless given, is plain
+// in the front's colour at the spine; a spine picture taller than wide is turned to run along
+// the spine.
+// A later failure throws Error (InputError when the name was taken meanwhile) after every file
+// and folder the work changed is put back and the scratch folder removed (what could not be is
+// in the error's text); a refusal the host has shown already throws with no text of its own.
+// SIGINT and SIGTERM remove the scratch folder before they end the process.
 MadeCover MakeCover(Program& program, const std::string& coverPath,
                     const NewCoverSettings& settings);
 

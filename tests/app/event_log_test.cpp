@@ -123,6 +123,20 @@ TEST(EventLog, UnwritableFileAsksToQuitButStillFeedsTheTab) {
   EXPECT_NE(tab[1].find("   two"), std::string::npos);
 }
 
+TEST(EventLog, AFileMadeMeanwhileByAnotherRunIsNoFailure) {
+  TempDir dir;
+  // A link to a file not there yet: the check finds no file, and creating one finds the name
+  // taken, as when another run starting at the same time makes the file between the two.
+  std::filesystem::create_symlink(dir.Path() / "elsewhere.txt", dir.Path() / "log.txt");
+  RecordingHost host;
+  EventLog log(host, dir.Folder() + "log.txt");
+  log.CreateLogFile();
+  log.LogEvent("started");
+  EXPECT_FALSE(log.Failed());
+  EXPECT_TRUE(host.Messages.empty());
+  EXPECT_EQ(host.QuitRequests, 0);
+}
+
 TEST(EventLog, LogFileThatCannotBeCreated) {
   TempDir dir;
   RecordingHost host;

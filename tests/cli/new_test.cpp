@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -100,14 +102,21 @@ TEST_F(NewCommandTest, MakesACoverFromJpegAndPngPictures) {
   struct Expected {
     int n, width, height;
   };
-  for (const Expected e : {Expected{1, 512, 256}, Expected{2, 512, 64}, Expected{3, 256, 256},
+  for (const Expected e : {Expected{1, 512, 256}, Expected{2, 512, 256}, Expected{3, 256, 256},
                            Expected{4, 256, 256}}) {
     const std::string file = Book("Art") + "/main" + std::to_string(e.n) + ".jpg";
     const Bitmap picture = ReadJpeg(file);
     EXPECT_EQ(picture.Width, e.width) << file;
     EXPECT_EQ(picture.Height, e.height) << file;
   }
-  // The given pictures, not mirrored; the root keeps the default picture.
+  // The given pictures, not mirrored; the root, not given, is plain in the colour of the cover
+  // picture's left edge.
+  const Bitmap root = ReadJpeg(Book("Art") + "/main2.jpg");
+  for (const int x : {0, root.Width - 1}) {
+    const std::uint8_t* pixel = root.Row(root.Height / 2) + 3 * x;
+    EXPECT_GT(pixel[0], 180) << x;
+    EXPECT_LT(pixel[2], 60) << x;
+  }
   for (int n : {1, 3, 4}) {
     const Bitmap picture = ReadJpeg(Book("Art") + "/main" + std::to_string(n) + ".jpg");
     const std::uint8_t* left = picture.Row(picture.Height / 2) + 3 * (picture.Width / 8);
@@ -198,7 +207,7 @@ TEST_F(NewCommandTest, RefusesBadValuesAndPicturesAndLeavesNothing) {
   EXPECT_EQ(Snapshot(home_.Path()), before);
 }
 
-TEST_F(NewCommandTest, ReplacesAnExistingCoverAndReusesItsBookFolder) {
+TEST_F(NewCommandTest, WithForceReplacesAnExistingCoverAndReusesItsBookFolder) {
   test::WriteFile(Work("Art.qe"), "an older cover");
   fs::create_directories(Book("Art"));
   test::WriteFile(Book("Art") + "/main1.jpg", "old picture");
@@ -209,12 +218,58 @@ TEST_F(NewCommandTest, ReplacesAnExistingCoverAndReusesItsBookFolder) {
   const auto unnamed = Snapshot(Book("unnamed"));
 
   WriteJpeg(Work("front.jpg"), RedBlue(64, 64));
-  const RunResult run = New({"Art.qe", "--cover", "front.jpg"});
+  const RunResult run = New({"Art.qe", "--cover", "front.jpg", "--force"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(ReadBack(Work("Art.qe"))->ObjectKind, 1);
   EXPECT_EQ(ReadJpeg(Book("Art") + "/main1.jpg").Width, 64);
   EXPECT_EQ(ReadFile(Book("Art") + "/0.jpg"), "an item's picture");
   EXPECT_EQ(Snapshot(Book("unnamed")), unnamed);
+}
+
+TEST_F(NewCommandTest, RefusesToReplaceAnythingWithoutForce) {
+  fs::create_directories(Work("p1"));
+  fs::create_directories(Work("p2"));
+  WriteJpeg(Work("red.jpg"), test::Filled(64, 96, 200, 30, 30));
+  WriteJpeg(Work("blue.jpg"), test::Filled(64, 96, 30, 30, 200));
+  const RunResult first = New({"p1/book.qe", "--cover", "red.jpg"});
+  ASSERT_EQ(first.status, 0) << first.err;
+  test::WriteFile(Work("mine.qe"), "a cover of mine");
+
+  struct Case {
+    std::vector<std::string> args;
+    std::string says;
+  };
+  const Case cases[] = {
+      // Covers of one name in different folders would share one book folder.
+      {{"p2/book.qe", "--cover", "blue.jpg"},
+       "quirelle new: p2/book.qe not made: its book folder " + Book("book") +
+           "/ exists already; give --force to replace its pictures"},
+      {{"p1/book", "--cover", "blue.jpg"},
+       "quirelle new: p1/book.qe not made: the file and its book folder " + Book("book") +
+           "/ exist already; give --force to replace them"},
+      {{"mine.qe"},
+       "quirelle new: mine.qe not made: the file exists already; give --force to replace it"},
+      // The demo that the program folder holds is the user's as much as any other cover.
+      {{"demo.qe"}, "its book folder " + Book("demo") + "/ exists already"},
+  };
+  const auto home = Snapshot(home_.Path());
+  const auto work = Snapshot(work_.Path());
+  for (const Case& c : cases) {
+    const RunResult run = New(c.args);
+    EXPECT_EQ(run.status, 2) << c.args[0];
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << c.says << "\n" << run.err;
+    EXPECT_EQ(run.out, "") << c.args[0];
+  }
+  // Refused before the program started: not even the log was written.
+  EXPECT_EQ(Snapshot(home_.Path()), home);
+  EXPECT_EQ(Snapshot(work_.Path()), work);
+
+  // Asked to, the second cover takes the book folder over.
+  const RunResult forced = New({"p2/book.qe", "--cover", "blue.jpg", "--force"});
+  ASSERT_EQ(forced.status, 0) << forced.err;
+  EXPECT_TRUE(fs::exists(Work("p2/book.qe")));
+  const Bitmap front = ReadJpeg(Book("book") + "/main1.jpg");
+  EXPECT_GT(front.Row(front.Height / 2)[3 * (front.Width / 2) + 2], 150);
 }
 
 TEST_F(NewCommandTest, AFailureAfterTheStartPutsEverythingBack) {
@@ -227,7 +282,7 @@ TEST_F(NewCommandTest, AFailureAfterTheStartPutsEverythingBack) {
   const auto before = Snapshot(home_.Path());
   const auto covers = Snapshot(work_.Path());
 
-  const RunResult run = New({coverPath, "--cover", "front.jpg"});
+  const RunResult run = New({coverPath, "--cover", "front.jpg", "--force"});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("Can't save!"), std::string::npos) << run.err;
   EXPECT_EQ(Snapshot(work_.Path()), covers);
@@ -243,7 +298,7 @@ TEST_F(NewCommandTest, AFailureAfterTheStartPutsEverythingBack) {
   test::WriteFile(Work("Art.qe"), "an older cover");
   fs::create_directories(Book("Art") + "/main1.jpg");
   const auto art = Snapshot(home_.Path());
-  const RunResult copy = New({"Art.qe", "--cover", "front.jpg"});
+  const RunResult copy = New({"Art.qe", "--cover", "front.jpg", "--force"});
   EXPECT_EQ(copy.status, 1);
   EXPECT_NE(copy.err.find("could not be copied"), std::string::npos) << copy.err;
   EXPECT_EQ(ReadFile(Work("Art.qe")), "an older cover");
@@ -253,14 +308,182 @@ TEST_F(NewCommandTest, AFailureAfterTheStartPutsEverythingBack) {
   expected.erase(home_.Folder() + "log.txt");
   EXPECT_EQ(after, expected);
 
+  // A new book folder is in place when the cover file can't be written: it goes again.
+  const auto home = Snapshot(home_.Path());
+  const RunResult late = New({"/proc/Fresh.qe", "--cover", "front.jpg"});
+  EXPECT_EQ(late.status, 1);
+  EXPECT_NE(late.err.find("Can't save!"), std::string::npos) << late.err;
+  after = Snapshot(home_.Path());
+  after.erase(home_.Folder() + "log.txt");
+  expected = home;
+  expected.erase(home_.Folder() + "log.txt");
+  EXPECT_EQ(after, expected);
+
   // Without books/ the pictures have nowhere to go: nothing is saved.
   fs::remove(Work("Art.qe"));
   fs::remove_all(home_.Folder() + "books");
   const RunResult noBooks = New({"Art.qe"});
   EXPECT_EQ(noBooks.status, 1);
-  EXPECT_NE(noBooks.err.find("books/unnamed"), std::string::npos) << noBooks.err;
+  EXPECT_NE(noBooks.err.find(home_.Folder() + "books/"), std::string::npos) << noBooks.err;
   EXPECT_FALSE(fs::exists(Work("Art.qe")));
   EXPECT_FALSE(fs::exists(home_.Folder() + "books"));
+}
+
+// A picture in four colours, one a quarter: top left, top right, bottom left, bottom right.
+using Colour = std::array<std::uint8_t, 3>;
+constexpr Colour kRed{220, 30, 30}, kGreen{30, 200, 30}, kBlue{30, 30, 220}, kYellow{220, 220, 30};
+
+Bitmap Quarters(int width, int height, const std::array<Colour, 4>& colours) {
+  Bitmap picture(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const Colour& c = colours[(y < height / 2 ? 0 : 2) + (x < width / 2 ? 0 : 1)];
+      std::copy(c.begin(), c.end(), picture.Row(y) + 3 * x);
+    }
+  return picture;
+}
+
+// A spine as print templates lay it out: upright, the head at the top and the tops of the
+// title's letters towards the front board, on the right. Red and green at the head, red and
+// blue on the front board's side.
+Bitmap UprightSpine(int width, int height) {
+  return Quarters(width, height, {kGreen, kRed, kYellow, kBlue});
+}
+
+bool Near(const std::uint8_t* pixel, const Colour& c) {
+  for (std::size_t i = 0; i < 3; ++i)
+    if (std::abs(pixel[i] - c[i]) > 40) return false;
+  return true;
+}
+
+TEST_F(NewCommandTest, TheSpineRunsAlongTheBookAsItsPictureShows) {
+  // A front whose edge at the spine is orange, with a white frame line at the very edge.
+  Bitmap front = test::Filled(400, 600, 30, 170, 170);
+  for (int y = 0; y < front.Height; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const Colour c = x == 0 ? Colour{255, 255, 255} : Colour{230, 120, 20};
+      std::copy(c.begin(), c.end(), front.Row(y) + 3 * x);
+    }
+  WritePng(Work("front.png"), front);
+  WritePng(Work("upright.png"), UprightSpine(200, 2400));
+  WritePng(Work("lying.png"), Quarters(400, 100, {kGreen, kRed, kYellow, kBlue}));
+
+  struct Case {
+    std::vector<std::string> args;
+    bool wide;                    // main2.jpg wider than tall
+    std::array<Colour, 4> shows;  // its quarters
+  };
+  const Colour orange{230, 120, 20};
+  const Case cases[] = {
+      // Turned a quarter anticlockwise: the head at the left edge, the front's side at the top.
+      {{"--root", "upright.png"}, true, {kRed, kBlue, kGreen, kYellow}},
+      // Lying already: taken as it is.
+      {{"--root", "lying.png"}, true, {kGreen, kRed, kYellow, kBlue}},
+      // No spine given: plain, in the colour of the front's edge at the spine.
+      {{"--cover", "front.png"}, true, {orange, orange, orange, orange}},
+  };
+  int round = 0;
+  for (const Case& c : cases) {
+    const std::string name = "spine" + std::to_string(++round);
+    std::vector<std::string> args = c.args;
+    args.insert(args.begin(), name);
+    const RunResult run = New(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Bitmap root = ReadJpeg(Book(name) + "/main2.jpg");
+    EXPECT_EQ(root.Width > root.Height, c.wide) << name;
+    const int xs[] = {root.Width / 4, root.Width * 3 / 4};
+    const int ys[] = {root.Height / 4, root.Height * 3 / 4};
+    for (std::size_t q = 0; q < 4; ++q) {
+      const std::uint8_t* pixel = root.Row(ys[q / 2]) + 3 * xs[q % 2];
+      EXPECT_TRUE(Near(pixel, c.shows[q])) << name << " quarter " << q << ": " << int(pixel[0])
+                                           << "," << int(pixel[1]) << "," << int(pixel[2]);
+    }
+  }
+}
+
+// Where the pixels of one colour lie in a picture: their count and mean position.
+struct Spot {
+  int Count = 0;
+  double X = 0, Y = 0;
+};
+
+Spot Find(const Bitmap& picture, bool (*is)(const std::uint8_t*)) {
+  Spot spot;
+  for (int y = 0; y < picture.Height; ++y)
+    for (int x = 0; x < picture.Width; ++x)
+      if (is(picture.Row(y) + 3 * x)) {
+        ++spot.Count;
+        spot.X += x;
+        spot.Y += y;
+      }
+  if (spot.Count > 0) spot.X /= spot.Count, spot.Y /= spot.Count;
+  return spot;
+}
+
+// By hue, as the light shades them.
+bool Reddish(const std::uint8_t* p) {
+  return p[0] > p[1] + 60 && p[0] > p[2] + 60;
+}
+bool Greenish(const std::uint8_t* p) {
+  return p[1] > p[0] + 60 && p[1] > p[2] + 60;
+}
+bool Bluish(const std::uint8_t* p) {
+  return p[2] > p[0] + 60 && p[2] > p[1] + 60;
+}
+bool Yellowish(const std::uint8_t* p) {
+  return p[0] > p[2] + 60 && p[1] > p[2] + 60;
+}
+bool Teal(const std::uint8_t* p) {
+  return p[1] > p[0] + 60 && p[2] > p[0] + 60;
+}
+
+TEST_F(NewCommandTest, AFrontSpineAndBackgroundAloneMakeAReadableBook) {
+  WritePng(Work("front.png"), test::Filled(1600, 2400, 30, 170, 170));
+  WritePng(Work("spine.png"), UprightSpine(200, 2400));
+  WritePng(Work("back.png"), test::Filled(1920, 1080, 128, 128, 128));
+  const RunResult run =
+      New({"book.qe", "--cover", "front.png", "--root", "spine.png", "--background", "back.png"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::unique_ptr<tCover> cover = ReadBack(Work("book.qe"));
+  // 2:3 on a front board of 3.9 x 5 units: 0.667 * 5 / 3.9, kept to the bars' steps.
+  EXPECT_EQ(cover->SizeX, 43 / 50.0f);
+  EXPECT_EQ(cover->SizeY, 1.0f);
+  EXPECT_EQ(cover->SizeZ, 1.0f);
+
+  auto render = [this](const std::string& file) {
+    test::RunOptions options;
+    options.Home = home_.Folder();
+    options.WorkingDir = work_.Folder();
+    const RunResult drawn = RunQuirelle(options, {"render", "book.qe", "-o", file});
+    EXPECT_EQ(drawn.status, 0) << drawn.err;
+    return ReadPng(Work(file));
+  };
+  // Seen from the front, the front board has the picture's shape.
+  const Bitmap ahead = render("ahead.png");
+  int left = ahead.Width, right = -1, top = ahead.Height, bottom = -1;
+  for (int y = 0; y < ahead.Height; ++y)
+    for (int x = 0; x < ahead.Width; ++x)
+      if (Teal(ahead.Row(y) + 3 * x)) {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+  ASSERT_GT(right, left);
+  const double shape = double(right - left + 1) / (bottom - top + 1);
+  EXPECT_NEAR(shape, 1600.0 / 2400, 0.02);
+
+  // Turned to show the spine (the front board on the right), its title runs from head to tail
+  // with the tops of its letters towards the front board.
+  cover->ViewYaw = 80;
+  test::WriteFile(Work("book.qe"),
+                  std::string(reinterpret_cast<const char*>(cover.get()), sizeof(tCover)));
+  const Bitmap side = render("side.png");
+  const Spot headFront = Find(side, Reddish), headBack = Find(side, Greenish);
+  const Spot tailFront = Find(side, Bluish), tailBack = Find(side, Yellowish);
+  for (const Spot& s : {headFront, headBack, tailFront, tailBack}) ASSERT_GT(s.Count, 200);
+  EXPECT_LT(headFront.Y + 100, tailFront.Y);
+  EXPECT_LT(headBack.Y + 100, tailBack.Y);
+  EXPECT_GT(headFront.X, headBack.X + 5);
+  EXPECT_GT(tailFront.X, tailBack.X + 5);
 }
 
 }  // namespace
