@@ -19,6 +19,7 @@
 #include "textures/load_item_texture.h"
 #include "textures/main_picture_texture.h"
 #include "textures/prepare_main_picture.h"
+#include "textures/spine_picture.h"
 
 namespace qe {
 
@@ -77,7 +78,9 @@ void UseMainPictures(Program& program, tGLScene& scene, const MainPictureBitmaps
     const Bitmap& picture = pictures[static_cast<std::size_t>(n - 1)];
     if (picture.Empty()) continue;
     program.LogEvent("Loading Texture from " + files[static_cast<std::size_t>(n - 1)]);
-    program.MainPictures[static_cast<std::size_t>(n - 1)] = picture;
+    // An upright spine picture lies along the spine, as "new" lays it.
+    program.MainPictures[static_cast<std::size_t>(n - 1)] =
+        n == 2 ? SpineAlongItsLength(picture) : picture;
     const std::string file = PrepareMainPictureIn(program, scene, n, temporary.Path());
     if (n == 1) cover = file;
   }

@@ -169,5 +169,30 @@ TEST_F(RenderPicturesTest, ABadPictureIsRefusedBeforeAnythingIsWritten) {
   EXPECT_EQ(Snapshot(home_.Path()), before) << "not even the log";
 }
 
+// A spine as print templates lay it out, upright with its head at the top, is drawn as the same
+// picture turned to lie along the spine.
+TEST_F(RenderPicturesTest, AnUprightSpinePictureLiesAlongTheSpine) {
+  Bitmap lying(96, 24);
+  for (int y = 0; y < lying.Height; ++y)
+    for (int x = 0; x < lying.Width; ++x) {
+      std::uint8_t* p = lying.Row(y) + 3 * x;
+      p[0] = static_cast<std::uint8_t>(x * 2);
+      p[1] = static_cast<std::uint8_t>(y * 8);
+      p[2] = x < 12 ? 255 : 0;
+    }
+  // The same picture a quarter turn clockwise: its left edge (the head) comes to the top.
+  Bitmap upright(lying.Height, lying.Width);
+  for (int y = 0; y < upright.Height; ++y)
+    for (int x = 0; x < upright.Width; ++x) {
+      const std::uint8_t* from = lying.Row(lying.Height - 1 - x) + 3 * y;
+      std::copy(from, from + 3, upright.Row(y) + 3 * x);
+    }
+  WritePng(Out("lying.png"), lying);
+  WritePng(Out("upright.png"), upright);
+  ASSERT_EQ(Render({cover_, "--root", Out("lying.png"), "-o", Out("lying-out.png")}).status, 0);
+  ASSERT_EQ(Render({cover_, "--root", Out("upright.png"), "-o", Out("upright-out.png")}).status, 0);
+  EXPECT_EQ(ReadFile(Out("lying-out.png")), ReadFile(Out("upright-out.png")));
+}
+
 }  // namespace
 }  // namespace qe
