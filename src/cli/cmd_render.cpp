@@ -93,7 +93,9 @@ void DescribeRender(OptionParser& parser, RenderArguments& a) {
   AddMainPictureOptions(parser, a.Pictures,
                         "draw the cover with this picture (JPEG or PNG) in place of its own,\n"
                         "prepared in a temporary folder; the cover stays as it is.\n"
-                        "--background also sets the default size to the picture's");
+                        "--background also sets the default size to the picture's; a --root\n"
+                        "picture taller than wide is turned to lie along the spine, its top at\n"
+                        "the top of the book");
   parser.Note(
       "Draws the cover headless as the main window shows it and writes OUT. Only OUT and\n"
       "log.txt are written. When a picture or model the cover needs can't be read, each such\n"
