@@ -1,7 +1,10 @@
 #include "cli/entry.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 
 #include "app/error.h"
@@ -13,6 +16,7 @@ namespace {
 
 void PrintUsage(std::ostream& out) {
   out << "Usage: quirelle [--home DIR] COMMAND [ARGS...]\n"
+         "       quirelle [--home DIR] [COVER.qe]   the desktop application\n"
          "       quirelle --help | --version\n\n"
          "Options:\n"
          "  --home DIR   use DIR as the program folder (also QUIRELLE_HOME)\n"
@@ -29,6 +33,15 @@ int UsageError(const std::string& message) {
   std::cerr << "quirelle: " << message << "\n\n";
   PrintUsage(std::cerr);
   return kExitUsage;
+}
+
+bool NamesCoverFile(const std::string& arg) {
+  std::string lower = arg;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (lower.size() > 3 && lower.ends_with(".qe")) return true;
+  std::error_code ec;
+  return std::filesystem::is_regular_file(arg, ec);
 }
 
 }  // namespace
@@ -75,6 +88,10 @@ EntryRequest ReadEntry(int argc, char** argv) {
   for (const Command& c : Commands()) {
     if (name == c.Name) request.Run = &c;
   }
+  if (request.Run == nullptr && NamesCoverFile(name)) {
+    request.Cover = name;
+    return request;
+  }
   if (request.Run == nullptr) {
     request.Done = UsageError("unknown command " + name);
     return request;
@@ -99,10 +116,6 @@ int RunCommand(const EntryRequest& request, const std::string& executablePath) {
     std::cerr << "quirelle " << request.Run->Name << ": " << e.what() << "\n";
     return kExitFailed;
   }
-}
-
-int NoDesktop() {
-  return UsageError("the desktop application is not available in this build; give a command");
 }
 
 }  // namespace qe
