@@ -26,7 +26,9 @@ namespace {
 
 class SessionTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_NO_THROW(SeedProgramFolder(test::BuildFolder(), home_.Folder())); }
+  void SetUp() override {
+    ASSERT_NO_THROW(SeedProgramFolder(test::BuildFolder(), home_.Folder()));
+  }
 
   test::TempDir home_;
   test::RecordingHost host_;
