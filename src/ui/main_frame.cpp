@@ -73,6 +73,7 @@ TfrmGL::~TfrmGL() {
   // The scene releases its textures and lists on the context that made them.
   if (context_ && canvas_) canvas_->SetCurrent(*context_);
   session_.reset();
+  offscreen_.reset();
   context_.reset();
 }
 
@@ -155,11 +156,14 @@ void TfrmGL::DrawFrame() {
   if (!started_ || closing_ || drawing_ || program_.FirstActivation) return;
   Flag drawing(drawing_);
   canvas_->SetCurrent(*context_);
+  offscreen_->Begin(program_.ClientWidth, program_.ClientHeight);
   try {
     PaintFrame(session_->Frame());
   } catch (const Error& error) {
+    offscreen_->End();
     ShowMessage(error.what());
   }
+  offscreen_->End();
   ++framesDrawn_;
 }
 
@@ -211,6 +215,7 @@ void TfrmGL::RequestClose() {
 
 void TfrmGL::SwapFrame() {
   if (captureWanted_) captured_ = ReadFrame(program_.ClientWidth, program_.ClientHeight);
+  offscreen_->Present();
   canvas_->SwapBuffers();
 }
 

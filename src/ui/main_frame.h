@@ -9,6 +9,7 @@
 
 #include "app/program.h"
 #include "codecs/bitmap.h"
+#include "render/offscreen_frame.h"
 #include "session/session.h"
 #include "ui/desktop_options.h"
 #include "ui/dialogs.h"
@@ -81,6 +82,7 @@ class TfrmGL : public wxFrame {
   TForm1* mainControl_ = nullptr;
   wxGLCanvas* canvas_ = nullptr;
   std::unique_ptr<wxGLContext> context_;
+  std::unique_ptr<OffscreenFrame> offscreen_ = std::make_unique<OffscreenFrame>();
 
   bool started_ = false;
   bool closing_ = false;

@@ -68,7 +68,9 @@ TEST_F(FirstActivationTest, MakesANewCoverPlacesTheWindowsThenOpensTheCommandLin
   EXPECT_LE(steps_[0].second, static_cast<std::size_t>(At("Open book from command line:")));
   EXPECT_EQ(steps_[1], std::make_pair(std::string("show"), host_.Logged.size()));
   EXPECT_TRUE(host_.Messages.empty()) << host_.Messages.front();
-  EXPECT_EQ(GetShortString(program_.Cover.BookName), "demo");
+  // The demo, left under the working copy's name as every opened cover is.
+  EXPECT_EQ(GetShortString(program_.Cover.BookName), "current");
+  EXPECT_EQ(program_.Cover.DrawTable, 1);
   EXPECT_FALSE(program_.FirstActivation);
 
   // Later activations do nothing.
