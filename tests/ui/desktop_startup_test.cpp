@@ -5,7 +5,7 @@
 #include <wx/glcanvas.h>
 
 #include <algorithm>
-#include <regex>
+#include <cctype>
 
 #include "app/show_status.h"
 #include "ui/main_control.h"
@@ -93,7 +93,13 @@ TEST_F(StartupTest, TheTitleShowsTheFrameRateOnceASecondHasPassed) {
   const std::string title = frame_->GetTitle().utf8_string();
   const std::string prefix = StatusTitle(program.ClientWidth, program.ClientHeight, "");
   ASSERT_EQ(title.rfind(prefix, 0), 0u) << title;
-  EXPECT_TRUE(std::regex_match(title.substr(prefix.size()), std::regex(" FPS : [0-9]+"))) << title;
+  const std::string rate = title.substr(prefix.size());
+  ASSERT_EQ(rate.rfind(" FPS : ", 0), 0u) << title;
+  const std::string digits = rate.substr(7);
+  EXPECT_FALSE(digits.empty()) << title;
+  EXPECT_TRUE(std::all_of(digits.begin(), digits.end(), [](unsigned char c) {
+    return std::isdigit(c) != 0;
+  })) << title;
   EXPECT_EQ(prefix, "Quirelle(1.0 b18) :: OpenGL  // " + std::to_string(program.ClientWidth) + "x" +
                         std::to_string(program.ClientHeight) + " // ");
 }
