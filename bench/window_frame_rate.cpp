@@ -3,8 +3,6 @@
 // time of the same cover and size, the time from creating the window to its first frame, and the
 // whole program from its start to the first frame on the screen.
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -18,6 +16,10 @@
 #include "frame_bench_scene.h"
 #include "render/paint_frame.h"
 #include "ui/main_frame.h"
+
+// Last: its macros (Below, None, Status) would rename names in the headers above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 extern char** environ;
 
@@ -134,6 +136,25 @@ bool ShowsFrame(Display* display, Window window) {
   return std::max({std::abs(r - g), std::abs(g - b), std::abs(r - b)}) > 24;
 }
 
+// Without a window manager nothing repaints the screen under a closed window: the last run's
+// picture would pass for the next one's first frame. A black window over everything wipes it.
+void BlankScreen(Display* display) {
+  const int screen = DefaultScreen(display);
+  const Window blank =
+      XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0,
+                          static_cast<unsigned>(DisplayWidth(display, screen)),
+                          static_cast<unsigned>(DisplayHeight(display, screen)), 0,
+                          BlackPixel(display, screen), BlackPixel(display, screen));
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;
+  XChangeWindowAttributes(display, blank, CWOverrideRedirect, &attributes);
+  XMapWindow(display, blank);
+  XClearWindow(display, blank);
+  XSync(display, False);
+  XDestroyWindow(display, blank);
+  XSync(display, False);
+}
+
 struct ProcessFigures {
   double FirstFrameMs = 0;
   double ExitMs = 0;  // from the close request to the end of the process
@@ -141,6 +162,7 @@ struct ProcessFigures {
 
 ProcessFigures MeasureProcess(Display* display) {
   const std::string folder = qe::bench::MakeProgramFolder();
+  BlankScreen(display);
   std::string exe = QUIRELLE_EXE;
   std::string home = "--home";
   std::string homeDir = folder;
