@@ -12,6 +12,7 @@
 #include "render/reference_picture.h"
 #include "session/headless_host.h"
 #include "session/render_cover.h"
+#include "ui/main_control.h"
 #include "ui/ui_support.h"
 
 namespace qe {
@@ -89,10 +90,51 @@ TEST_F(PictureTest, AHighQualityFrameIsTheHeadlessPictureAndStaysShown) {
   const Bitmap window = frame_->CaptureFrame();
   EXPECT_TRUE(cover.HighQualityDone);
   ExpectSamePicture(window, HeadlessPicture(8), "window_high_quality");
+  // The Main Control window, right of the picture, was left where it was.
+  EXPECT_TRUE(frame_->MainControl()->IsShown());
 
   // The frames that follow show the finished picture, unchanged.
   WaitFrames(3);
   ExpectSamePicture(frame_->CaptureFrame(), window, "window_high_quality_kept");
+}
+
+TEST_F(PictureTest, AResizedWindowDrawsAtItsNewSize) {
+  Start(std::string("demo.qe"), kClock);
+  WaitSettled();
+  frame_->SetClientSize(640, 400);
+  ASSERT_TRUE(test::WaitFor([this] {
+    return frame_->program().ClientWidth == 640 && frame_->program().ClientHeight == 400;
+  }));
+  WaitFrames(2);
+  ExpectSamePicture(frame_->CaptureFrame(), HeadlessPicture(0), "window_resized");
+}
+
+// "Autosize output window" gives the drawing area the background picture's size.
+TEST_F(PictureTest, AutosizeGivesTheDrawingAreaThePicturesSize) {
+  Start(std::string("demo.qe"), kClock);
+  WaitSettled();
+  Program& program = frame_->program();
+  program.Cover.BackPictureWidth = 800;
+  program.Cover.BackPictureHeight = 500;
+  program.Flags.AutosizeRequest = true;
+  ASSERT_TRUE(test::WaitFor([&] {
+    return !program.Flags.AutosizeRequest && program.ClientWidth == 800 &&
+           program.ClientHeight == 500;
+  }));
+  WaitFrames(2);
+  EXPECT_EQ(frame_->CaptureFrame().Width, 800);
+}
+
+// A high-quality picture hides the Main Control window where it would lie over the picture.
+TEST_F(PictureTest, AHighQualityPictureMovesTheMainControlWindowOutOfTheWay) {
+  Start(std::string("demo.qe"), kClock);
+  WaitSettled();
+  frame_->MainControl()->Move(200, 0);
+  tCover& cover = frame_->program().Cover;
+  cover.HighQuality = 1;
+  cover.HighQualityDone = 0;
+  frame_->CaptureFrame();
+  EXPECT_FALSE(frame_->MainControl()->IsShown());
 }
 
 }  // namespace

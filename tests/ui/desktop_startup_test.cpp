@@ -61,6 +61,18 @@ TEST_F(StartupTest, LogsEachStepInOrderAndOpensTheCommandLineCover) {
   EXPECT_NE(file.find("   Showing main windows.\r\n"), std::string::npos);
 }
 
+// A display that can't give what quirelle.cfg asks for gets the closest it can, and says so once.
+TEST_F(StartupTest, AFormatTheDisplayCantGiveFallsBackAndIsLogged) {
+  test::WriteFile(home_.Path() / "quirelle.cfg", "\n\n\n\n24\n255\n255\n255\n");
+  Start(std::nullopt);
+  const std::vector<std::string> log = LogTabMessages();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "ERROR: Can't set pixel format."), 1);
+  const auto error = std::find(log.begin(), log.end(), "ERROR: Can't set pixel format.");
+  EXPECT_LT(std::find(log.begin(), log.end(), "Stencil buffer: 255"), error);
+  EXPECT_LT(error, std::find(log.begin(), log.end(), "Processing textures and models..."));
+  WaitFrames(2);
+}
+
 TEST_F(StartupTest, PlacesTheWindowsAndShowsThePicture) {
   Start(std::string("demo.qe"));
   WaitSettled();
