@@ -33,15 +33,17 @@ int RunDesktop(const DesktopStart& start) {
   int argc = 1;
   std::string program = start.ExecutablePath;
   char* argv[] = {program.data(), nullptr};
-  wxApp::SetInstance(new DesktopApp(options));
+  auto* app = new DesktopApp(options);
+  wxApp::SetInstance(app);
   if (!wxEntryStart(argc, argv)) {
     std::cerr << kNoDisplayMessage << "\n";
     return 1;
   }
   int status = 1;
-  if (wxTheApp->CallOnInit()) {
-    status = wxTheApp->OnRun();
-    wxTheApp->OnExit();
+  if (app->CallOnInit()) {
+    status = app->OnRun();
+    if (app->StartFailed()) status = 1;
+    app->OnExit();
   }
   wxEntryCleanup();
   return status;

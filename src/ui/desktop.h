@@ -16,8 +16,8 @@ inline constexpr const char* kNoDisplayMessage =
     "quirelle: no display to open the windows on; the commands info, new and render work "
     "without one (quirelle --help)";
 
-// Returns the exit status: 0 when the main window closed, 1 when there is no display or no
-// program folder.
+// Returns the exit status: 0 when the main window closed, 1 when there is no display, no program
+// folder or no GL context for the window.
 int RunDesktop(const DesktopStart& start);
 
 }  // namespace qe

@@ -9,6 +9,7 @@ bool DesktopApp::OnInit() {
   SetAppDisplayName("Quirelle");
   auto* frame = new TfrmGL(options_, nullptr);
   SetTopWindow(frame);
+  startFailed_ = !frame->Started();
   return true;
 }
 

@@ -12,9 +12,12 @@ class DesktopApp : public wxApp {
   explicit DesktopApp(DesktopOptions options) : options_(std::move(options)) {}
 
   bool OnInit() override;
+  // The main window could not start (no GL context): the program ends with status 1.
+  bool StartFailed() const { return startFailed_; }
 
  private:
   DesktopOptions options_;
+  bool startFailed_ = false;
 };
 
 }  // namespace qe
