@@ -2,6 +2,7 @@
 
 #include "app/time_locale.h"
 #include "cli/entry.h"
+#include "ui/desktop.h"
 
 int main(int argc, char** argv) {
   // Dates and times in the log follow the user's locale; numbers stay as the files hold them.
@@ -9,5 +10,5 @@ int main(int argc, char** argv) {
   const qe::EntryRequest request = qe::ReadEntry(argc, argv);
   if (request.Done) return *request.Done;
   if (request.Run != nullptr) return qe::RunCommand(request, argv[0]);
-  return qe::NoDesktop();
+  return qe::RunDesktop({argv[0], request.Home, request.Cover});
 }

@@ -1,7 +1,10 @@
 #include "cli/entry.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 
 #include "app/error.h"
@@ -15,6 +18,7 @@ namespace {
 
 void PrintUsage(std::ostream& out) {
   out << "Usage: quirelle [--home DIR] COMMAND [ARGS...]\n"
+         "       quirelle [--home DIR] [COVER.qe]   the desktop application\n"
          "       quirelle help [COMMAND] | --help | --version\n\n"
          "Options:\n"
          "  --home DIR   use DIR as the program folder (also QUIRELLE_HOME)\n"
@@ -57,6 +61,15 @@ EntryRequest ReadHelp(EntryRequest request, const std::vector<std::string>& args
     request.Arguments = {"--help"};
   }
   return request;
+}
+
+bool NamesCoverFile(const std::string& arg) {
+  std::string lower = arg;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (lower.size() > 3 && lower.ends_with(".qe")) return true;
+  std::error_code ec;
+  return std::filesystem::is_regular_file(arg, ec);
 }
 
 }  // namespace
@@ -103,6 +116,10 @@ EntryRequest ReadEntry(int argc, char** argv) {
   const std::vector<std::string> rest(argv + i + 1, argv + argc);
   if (name == "help") return ReadHelp(std::move(request), rest);
   request.Run = FindCommand(name);
+  if (request.Run == nullptr && NamesCoverFile(name)) {
+    request.Cover = name;
+    return request;
+  }
   if (request.Run == nullptr) {
     request.Done = UsageError("unknown command " + name);
     return request;
@@ -137,10 +154,6 @@ int RunCommand(const EntryRequest& request, const std::string& executablePath) {
     PrintMessage(request.Run->Name, e.what());
     return kExitFailed;
   }
-}
-
-int NoDesktop() {
-  return UsageError("the desktop application is not available in this build; give a command");
 }
 
 }  // namespace qe

@@ -15,16 +15,16 @@ struct EntryRequest {
   std::optional<int> Done;
   std::optional<std::string> Home;     // --home DIR or QUIRELLE_HOME
   const Command* Run = nullptr;        // null: the desktop application
-  std::vector<std::string> Arguments;  // after the command; for the desktop, the cover
+  std::vector<std::string> Arguments;  // after the command
+  std::optional<std::string> Cover;    // the desktop's cover file, when one is given
 };
 
-// Reads the options before the command. Help, version and errors are printed here.
+// Reads the options before the command. A first argument that is no command but names a cover
+// file (it ends in .qe or is a file) is the desktop's cover. Help, version and errors are printed
+// here.
 EntryRequest ReadEntry(int argc, char** argv);
 
 // Resolves the program folder and runs the command. Returns the exit status.
 int RunCommand(const EntryRequest& request, const std::string& executablePath);
-
-// The refusal when no desktop application is built in: usage on stderr, status 2.
-int NoDesktop();
 
 }  // namespace qe

@@ -12,17 +12,40 @@ std::string ExportFolder(const std::string& appPath) {
   return appPath + "export/";
 }
 
+ExportFilter ExportFilterAt(int index) {
+  switch (index) {
+    case 1:
+      return ExportFilter::Bitmap;
+    case 2:
+      return ExportFilter::Png;
+    default:
+      return ExportFilter::Jpeg;
+  }
+}
+
 std::string ExportFileName(const std::string& chosen, ExportFilter filter) {
   std::string upper = chosen;
   std::transform(upper.begin(), upper.end(), upper.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  const bool jpeg = filter == ExportFilter::Jpeg;
-  if (upper.find(jpeg ? ".JPG" : ".BMP") != std::string::npos) return chosen;
-  return chosen + (jpeg ? ".jpg" : ".bmp");
+  const char* extension = ".jpg";
+  if (filter == ExportFilter::Bitmap) extension = ".bmp";
+  if (filter == ExportFilter::Png) extension = ".png";
+  std::string wanted = extension;
+  std::transform(wanted.begin(), wanted.end(), wanted.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  if (upper.find(wanted) != std::string::npos) return chosen;
+  return chosen + extension;
 }
 
 PictureType ExportPictureType(ExportFilter filter) {
-  return filter == ExportFilter::Jpeg ? PictureType::Jpeg : PictureType::Bmp;
+  switch (filter) {
+    case ExportFilter::Bitmap:
+      return PictureType::Bmp;
+    case ExportFilter::Png:
+      return PictureType::Png;
+    default:
+      return PictureType::Jpeg;
+  }
 }
 
 std::string ExportPicture(Program& program, const std::string& chosen, ExportFilter filter,

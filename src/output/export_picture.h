@@ -12,16 +12,20 @@ namespace qe {
 
 struct Program;
 
-// The save dialog's two filters, in their order.
-enum class ExportFilter { Jpeg, Bitmap };
+// The save dialog's filters, in their order.
+enum class ExportFilter { Jpeg, Bitmap, Png };
 
-inline constexpr const char* kExportDialogFilter = "JPEG Image File (*.jpg)|*.jpg|Bitmap|*.bmp";
+inline constexpr const char* kExportDialogFilter =
+    "JPEG Image File (*.jpg)|*.jpg|Bitmap|*.bmp|PNG Image File (*.png)|*.png";
+
+// The filter at a position of the dialog's list; a position past the list is the first filter.
+ExportFilter ExportFilterAt(int index);
 
 // The dialog's starting folder.
 std::string ExportFolder(const std::string& appPath);
 
-// The file name written for the name chosen in the dialog: ".jpg" (".bmp") is appended unless the
-// name already contains it in any letter case, anywhere.
+// The file name written for the name chosen in the dialog: ".jpg" (".bmp", ".png") is appended
+// unless the name already contains it in any letter case, anywhere.
 std::string ExportFileName(const std::string& chosen, ExportFilter filter);
 
 // The filter decides the file's kind, whatever the name ends with.

@@ -31,6 +31,9 @@ TEST(ExportFileName, AppendsTheFilterExtensionUnlessTheNameHasIt) {
       {"cover", ExportFilter::Bitmap, "cover.bmp"},
       {"cover.Bmp", ExportFilter::Bitmap, "cover.Bmp"},
       {"cover.jpg", ExportFilter::Bitmap, "cover.jpg.bmp"},
+      {"cover", ExportFilter::Png, "cover.png"},
+      {"cover.PNG", ExportFilter::Png, "cover.PNG"},
+      {"cover.jpg", ExportFilter::Png, "cover.jpg.png"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ExportFileName(c.chosen, c.filter), c.written) << c.chosen;
@@ -74,7 +77,13 @@ TEST_F(ExportPictureTest, TheFilterChoosesTheKindWhateverTheName) {
   EXPECT_EQ(bmp, dir.Folder() + "cover.jpg.bmp");
   EXPECT_EQ(ReadFile(bmp).substr(0, 2), "BM");
 
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"Export to " + jpeg, "Export to " + bmp}));
+  const std::string png =
+      ExportPicture(program, dir.Folder() + "cover.bmp", ExportFilter::Png, [] { return Frame(); });
+  EXPECT_EQ(png, dir.Folder() + "cover.bmp.png");
+  EXPECT_EQ(ReadFile(png).substr(0, 4), "\x89PNG");
+
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Export to " + jpeg, "Export to " + bmp,
+                                                  "Export to " + png}));
   EXPECT_TRUE(host.Messages.empty());
 }
 
@@ -101,6 +110,15 @@ TEST_F(ExportPictureTest, FailureIsReportedAndLeavesExistingFilesAlone) {
   ASSERT_EQ(host.Messages.size(), 2u);
   EXPECT_EQ(host.Messages[0], "Can't read the frame");
   EXPECT_NE(host.Messages[1].find(missing), std::string::npos) << host.Messages[1];
+}
+
+// The dialog reports the chosen filter by its position in the list.
+TEST(ExportFilterAt, FollowsTheDialogsList) {
+  EXPECT_EQ(ExportFilterAt(0), ExportFilter::Jpeg);
+  EXPECT_EQ(ExportFilterAt(1), ExportFilter::Bitmap);
+  EXPECT_EQ(ExportFilterAt(2), ExportFilter::Png);
+  EXPECT_EQ(ExportFilterAt(-1), ExportFilter::Jpeg);
+  EXPECT_EQ(ExportFilterAt(3), ExportFilter::Jpeg);
 }
 
 TEST(ExportFolder, IsUnderTheProgramFolder) {

@@ -1,0 +1,20 @@
+#pragma once
+// Where the tool windows go around the main window.
+
+#include "app/host.h"
+#include "app/program.h"
+
+namespace qe {
+
+// The left edge that puts a window of this width against the screen's right edge.
+inline int TopRightLeft(const ScreenSize& screen, int width) {
+  return screen.Width - width;
+}
+
+// A tool window whose left edge lies left of the main window's right edge may cover the
+// picture; it is hidden while a high-quality picture is made.
+inline bool CoversMainWindowFromRight(int toolLeft, const WindowGeometry& main) {
+  return toolLeft < main.Left + main.Width;
+}
+
+}  // namespace qe

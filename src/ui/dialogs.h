@@ -1,0 +1,35 @@
+#pragma once
+// The dialogs the main window opens, behind one seam: tests supply the chosen names and collect
+// the messages instead of showing modal windows.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class wxWindow;
+
+namespace qe {
+
+struct ChosenFile {
+  std::string Path;
+  int FilterIndex = 0;  // the position of the chosen filter in the dialog's list
+};
+
+class DesktopDialogs {
+ public:
+  virtual ~DesktopDialogs() = default;
+
+  // A file to open or to save to; nothing on cancel. filter is "caption|pattern|..." as wx
+  // takes it.
+  virtual std::optional<ChosenFile> ChooseFileToOpen(wxWindow* parent, const std::string& filter,
+                                                     const std::string& folder) = 0;
+  // The dialog replaces an existing file without asking.
+  virtual std::optional<ChosenFile> ChooseFileToSave(wxWindow* parent, const std::string& filter,
+                                                     const std::string& folder) = 0;
+  virtual void ShowMessage(wxWindow* parent, const std::string& text) = 0;
+};
+
+// The toolkit's own file dialogs and message boxes.
+std::unique_ptr<DesktopDialogs> MakeWxDialogs();
+
+}  // namespace qe

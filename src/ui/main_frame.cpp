@@ -1,0 +1,335 @@
+#include "ui/main_frame.h"
+
+#include <wx/dcclient.h>
+#include <wx/glcanvas.h>
+
+#include "app/error.h"
+#include "document/new_cover.h"
+#include "document/open_book.h"
+#include "document/save_book.h"
+#include "output/export_picture.h"
+#include "output/screenshot.h"
+#include "render/camera.h"
+#include "render/paint_frame.h"
+#include "render/read_frame.h"
+#include "session/autosize.h"
+#include "session/first_activation.h"
+#include "session/tool_window_places.h"
+#include "ui/frame_canvas.h"
+#include "ui/main_control.h"
+#include "ui/main_menu.h"
+
+namespace qe {
+
+namespace {
+
+constexpr const char* kCoverFileFilter = "dorizuru vadazi|*.qe";
+
+// A tool window out of the way for as long as the object lives; shown again afterwards if it was
+// shown before, whatever happened meanwhile.
+class HiddenToolWindow {
+ public:
+  explicit HiddenToolWindow(wxWindow* window) : window_(window), wasShown_(window->IsShown()) {
+    window_->Hide();
+  }
+  ~HiddenToolWindow() {
+    if (wasShown_) window_->Show();
+  }
+  HiddenToolWindow(const HiddenToolWindow&) = delete;
+  HiddenToolWindow& operator=(const HiddenToolWindow&) = delete;
+
+ private:
+  wxWindow* window_;
+  bool wasShown_;
+};
+
+class Flag {
+ public:
+  explicit Flag(bool& flag) : flag_(flag) { flag_ = true; }
+  ~Flag() { flag_ = false; }
+  Flag(const Flag&) = delete;
+  Flag& operator=(const Flag&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+TfrmGL::TfrmGL(const DesktopOptions& options, std::unique_ptr<DesktopDialogs> dialogs)
+    : wxFrame(nullptr, wxID_ANY, "BOOK :: OpenGl"),
+      host_(*this),
+      program_(host_, options.ProgramFolder),
+      dialogs_(dialogs ? std::move(dialogs) : MakeWxDialogs()),
+      commandLineCover_(options.Cover),
+      seed_(options.Seed) {
+  if (options.FrozenTicks) host_.FreezeTicks(*options.FrozenTicks);
+  SetMenuBar(MakeMainMenu());
+  SetClientSize(options.ClientWidth, options.ClientHeight);
+  FormCreate();
+}
+
+TfrmGL::~TfrmGL() {
+  // The scene releases its textures and lists on the context that made them.
+  if (context_ && canvas_) canvas_->SetCurrent(*context_);
+  session_.reset();
+  offscreen_.reset();
+  context_.reset();
+}
+
+void TfrmGL::FormCreate() {
+  // Every log line also goes to the Log tab, so that window comes first.
+  mainControl_ = new TForm1(this);
+  session_ = std::make_unique<Session>(program_);
+  session_->BeginStartup();
+  canvas_ = CreateFrameCanvas(this, program_.Config, program_.Log);
+  SendSizeEvent();
+
+  canvas_->Bind(wxEVT_PAINT, &TfrmGL::OnPaint, this);
+  canvas_->Bind(wxEVT_SIZE, &TfrmGL::OnCanvasSize, this);
+  canvas_->Bind(wxEVT_KEY_DOWN, &TfrmGL::FormKeyDown, this);
+  canvas_->Bind(wxEVT_CHAR, &TfrmGL::FormKeyPress, this);
+  Bind(wxEVT_IDLE, &TfrmGL::OnIdle, this);
+  Bind(wxEVT_CLOSE_WINDOW, &TfrmGL::FormClose, this);
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+    OnGeometry();
+    event.Skip();
+  });
+  Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
+    OnGeometry();
+    event.Skip();
+  });
+  Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& event) {
+    if (event.GetActive()) FormActivate();
+    event.Skip();
+  });
+  Bind(wxEVT_MENU, &TfrmGL::New1Click, this, kNew1);
+  Bind(wxEVT_MENU, &TfrmGL::Open1Click, this, kOpen1);
+  Bind(wxEVT_MENU, &TfrmGL::Save1Click, this, kSave1);
+  Bind(wxEVT_MENU, &TfrmGL::Export1Click, this, kExport1);
+  Bind(wxEVT_MENU, &TfrmGL::Exit1Click, this, kExit1);
+  Bind(wxEVT_MENU, &TfrmGL::MainControlwindow1Click, this, kMainControlwindow1);
+
+  // The context needs the canvas on the screen.
+  Show();
+  if (!MakeContextCurrent()) {
+    ShowMessage("Can't make an OpenGL context for the main window.");
+    RequestClose();
+    return;
+  }
+  const wxSize client = canvas_->GetClientSize();
+  session_->FinishStartup({client.x, client.y}, seed_);
+  Move(0, 0);
+  started_ = true;
+  OnGeometry();
+  canvas_->SetFocus();
+  // Registering the .qe file type with the desktop belongs here, once that integration exists.
+
+  // Activation events need a window manager; the first activation must not.
+  CallAfter(&TfrmGL::FormActivate);
+}
+
+bool TfrmGL::MakeContextCurrent() {
+  context_ = std::make_unique<wxGLContext>(canvas_);
+  return context_->IsOK() && canvas_->SetCurrent(*context_);
+}
+
+void TfrmGL::FormActivate() {
+  if (!started_ || closing_ || activating_ || !program_.FirstActivation) return;
+  Flag activating(activating_);
+  const ActivationSteps steps{[this] {
+                                const int width = mainControl_->GetSize().x;
+                                mainControl_->Move(TopRightLeft(host_.Screen(), width), 0);
+                              },
+                              [this] { mainControl_->Show(); }};
+  qe::FormActivate(program_, commandLineCover_, steps);
+  RequestRedraw();
+}
+
+void TfrmGL::FormClose(wxCloseEvent&) {
+  // Nothing is saved and nothing asked: the program ends.
+  closing_ = true;
+  Destroy();
+}
+
+void TfrmGL::DrawFrame() {
+  if (!started_ || closing_ || drawing_ || program_.FirstActivation) return;
+  Flag drawing(drawing_);
+  canvas_->SetCurrent(*context_);
+  offscreen_->Begin(program_.ClientWidth, program_.ClientHeight);
+  try {
+    PaintFrame(session_->Frame());
+  } catch (const Error& error) {
+    offscreen_->End();
+    ShowMessage(error.what());
+  }
+  offscreen_->End();
+  ++framesDrawn_;
+}
+
+void TfrmGL::OnPaint(wxPaintEvent&) {
+  wxPaintDC dc(canvas_);
+  DrawFrame();
+}
+
+// Frames follow each other whenever the event queue is empty, so input always comes first and
+// nothing but the driver sets the pace.
+void TfrmGL::OnIdle(wxIdleEvent& event) {
+  event.Skip();
+  if (!redrawWanted_) return;
+  redrawWanted_ = false;
+  {
+    Flag idle(inIdle_);
+    DrawFrame();
+  }
+  if (redrawWanted_) event.RequestMore();
+}
+
+void TfrmGL::RequestRedraw() {
+  redrawWanted_ = true;
+  if (!inIdle_) wxWakeUpIdle();
+}
+
+void TfrmGL::OnCanvasSize(wxSizeEvent& event) {
+  event.Skip();
+  const wxSize size = canvas_->GetClientSize();
+  program_.ClientWidth = size.x;
+  program_.ClientHeight = size.y;
+  if (!started_) return;
+  canvas_->SetCurrent(*context_);
+  FormResize(session_->Frame());
+}
+
+void TfrmGL::OnGeometry() {
+  const wxRect rect = GetRect();
+  program_.Window = {rect.width, rect.height, rect.x, rect.y};
+}
+
+void TfrmGL::ShowMessage(const std::string& text) {
+  dialogs_->ShowMessage(this, text);
+}
+
+void TfrmGL::RequestClose() {
+  CallAfter([this] { Close(true); });
+}
+
+void TfrmGL::SwapFrame() {
+  if (captureWanted_) captured_ = ReadFrame(program_.ClientWidth, program_.ClientHeight);
+  offscreen_->Present();
+  canvas_->SwapBuffers();
+}
+
+Bitmap TfrmGL::CaptureFrame() {
+  captured_ = Bitmap();
+  {
+    Flag capture(captureWanted_);
+    DrawFrame();
+  }
+  if (captured_.Empty()) throw Error("The main window could not draw its picture.");
+  return std::move(captured_);
+}
+
+void TfrmGL::ApplyWindowGeometry() {
+  const WindowGeometry& g = program_.Window;
+  SetSize(g.Left, g.Top, g.Width, g.Height);
+  RequestRedraw();
+}
+
+void TfrmGL::AutosizeOutputWindow() {
+  const wxSize outer = GetSize();
+  const wxSize client = canvas_->GetClientSize();
+  const std::optional<ClientArea> area =
+      AutosizeClientArea(program_, {outer.x - client.x, outer.y - client.y}, host_.Screen());
+  if (area) SetClientSize(area->Width, area->Height);
+}
+
+void TfrmGL::AppendLogLine(const std::string& line) {
+  if (mainControl_ != nullptr) mainControl_->AppendLogLine(line);
+}
+
+void TfrmGL::StopRotation() {
+  RenderSettings& settings = session_->Frame().Settings;
+  settings.Rotation = false;
+  settings.RandomRotation = false;
+}
+
+void TfrmGL::HideToolWindowsOverPicture() {
+  if (CoversMainWindowFromRight(mainControl_->GetPosition().x, program_.Window))
+    mainControl_->Hide();
+}
+
+void TfrmGL::New1Click(wxCommandEvent&) {
+  try {
+    NewCover(program_);
+  } catch (const Error& error) {
+    ShowMessage(error.what());
+  }
+  RequestRedraw();
+}
+
+void TfrmGL::Open1Click(wxCommandEvent&) {
+  // The slow frames of loading raise no low frame-rate warning.
+  program_.LowFpsWarned = true;
+  const std::optional<ChosenFile> chosen =
+      dialogs_->ChooseFileToOpen(this, kCoverFileFilter, program_.AppPath + "books/");
+  if (!chosen) return;
+  try {
+    OpenCover(program_, chosen->Path);
+  } catch (const Error& error) {
+    ShowMessage(error.what());
+  }
+  RequestRedraw();
+}
+
+void TfrmGL::Save1Click(wxCommandEvent&) {
+  const std::optional<ChosenFile> chosen =
+      dialogs_->ChooseFileToSave(this, kCoverFileFilter, program_.AppPath + "books/");
+  if (!chosen) return;
+  try {
+    SaveCover(program_, chosen->Path);
+  } catch (const Error& error) {
+    ShowMessage(error.what());
+  }
+  RequestRedraw();
+}
+
+void TfrmGL::Export1Click(wxCommandEvent&) {
+  const std::optional<ChosenFile> chosen =
+      dialogs_->ChooseFileToSave(this, kExportDialogFilter, ExportFolder(program_.AppPath));
+  if (!chosen) return;
+  // Out of the way from the capture until the file is written, or has failed.
+  std::optional<HiddenToolWindow> hidden;
+  ExportPicture(program_, chosen->Path, ExportFilterAt(chosen->FilterIndex), [&] {
+    hidden.emplace(mainControl_);
+    return CaptureFrame();
+  });
+  RequestRedraw();
+}
+
+void TfrmGL::Exit1Click(wxCommandEvent&) {
+  program_.LogEvent("Exit.QUIRELLE");
+  Close(true);
+}
+
+void TfrmGL::MainControlwindow1Click(wxCommandEvent&) {
+  mainControl_->Show();
+  mainControl_->Raise();
+}
+
+void TfrmGL::FormKeyDown(wxKeyEvent& event) {
+  if (event.GetKeyCode() == WXK_ESCAPE) {
+    Close(true);
+    return;
+  }
+  event.Skip();
+}
+
+void TfrmGL::FormKeyPress(wxKeyEvent& event) {
+  if (event.GetUnicodeKey() == 's') {
+    TakeScreenshot(program_, [this] { return CaptureFrame(); });
+    return;
+  }
+  event.Skip();
+}
+
+}  // namespace qe

@@ -1,0 +1,98 @@
+#pragma once
+// The main window: the live picture of the cover, its menus and keys. Handlers turn events into
+// calls of the core; the window keeps the GL context and the program state of the run.
+
+#include <wx/frame.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "app/program.h"
+#include "codecs/bitmap.h"
+#include "render/offscreen_frame.h"
+#include "session/session.h"
+#include "ui/desktop_options.h"
+#include "ui/dialogs.h"
+#include "ui/wx_host.h"
+
+class wxGLCanvas;
+class wxGLContext;
+
+namespace qe {
+
+class TForm1;
+
+class TfrmGL : public wxFrame {
+ public:
+  TfrmGL(const DesktopOptions& options, std::unique_ptr<DesktopDialogs> dialogs);
+  ~TfrmGL() override;
+
+  Program& program() { return program_; }
+  Session& session() { return *session_; }
+  WxHost& host() { return host_; }
+  TForm1* MainControl() { return mainControl_; }
+  wxGLCanvas* Canvas() { return canvas_; }
+  // False when start-up could not make a GL context; the window then closes.
+  bool Started() const { return started_; }
+  // Frames drawn so far.
+  std::uint64_t FramesDrawn() const { return framesDrawn_; }
+
+  // What the host asks of the window.
+  void ShowMessage(const std::string& text);
+  void RequestClose();
+  void SwapFrame();
+  void RequestRedraw();
+  void ApplyWindowGeometry();
+  void AutosizeOutputWindow();
+  void AppendLogLine(const std::string& line);
+  void StopRotation();
+  void HideToolWindowsOverPicture();
+
+  // One frame drawn and read back as the window shows it. Throws Error when no frame could be
+  // drawn.
+  Bitmap CaptureFrame();
+
+  // Menu and key handlers.
+  void New1Click(wxCommandEvent& event);
+  void Open1Click(wxCommandEvent& event);
+  void Save1Click(wxCommandEvent& event);
+  void Export1Click(wxCommandEvent& event);
+  void Exit1Click(wxCommandEvent& event);
+  void MainControlwindow1Click(wxCommandEvent& event);
+  void FormKeyDown(wxKeyEvent& event);
+  void FormKeyPress(wxKeyEvent& event);
+
+ private:
+  void FormCreate();
+  bool MakeContextCurrent();
+  void FormActivate();
+  void FormClose(wxCloseEvent& event);
+  void DrawFrame();
+  void OnPaint(wxPaintEvent& event);
+  void OnIdle(wxIdleEvent& event);
+  void OnCanvasSize(wxSizeEvent& event);
+  void OnGeometry();
+
+  WxHost host_;
+  Program program_;
+  std::unique_ptr<DesktopDialogs> dialogs_;
+  std::optional<std::string> commandLineCover_;
+  std::uint32_t seed_;
+  std::unique_ptr<Session> session_;
+  TForm1* mainControl_ = nullptr;
+  wxGLCanvas* canvas_ = nullptr;
+  std::unique_ptr<wxGLContext> context_;
+  std::unique_ptr<OffscreenFrame> offscreen_ = std::make_unique<OffscreenFrame>();
+
+  bool started_ = false;
+  bool closing_ = false;
+  bool activating_ = false;
+  bool drawing_ = false;
+  bool redrawWanted_ = false;
+  bool inIdle_ = false;
+  bool captureWanted_ = false;
+  Bitmap captured_;
+  std::uint64_t framesDrawn_ = 0;
+};
+
+}  // namespace qe

@@ -1,0 +1,61 @@
+#include "ui/wx_host.h"
+
+#include <wx/gdicmn.h>
+
+#include "ui/main_frame.h"
+
+namespace qe {
+
+void WxHost::MessageBox(const std::string& text) {
+  frame_.ShowMessage(text);
+}
+
+void WxHost::RequestQuit() {
+  frame_.RequestClose();
+}
+
+std::uint32_t WxHost::Ticks() {
+  if (frozen_) return *frozen_;
+  const auto elapsed = std::chrono::steady_clock::now() - start_;
+  return static_cast<std::uint32_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
+ScreenSize WxHost::Screen() {
+  const wxSize size = wxGetDisplaySize();
+  return {size.x, size.y};
+}
+
+void WxHost::SetTitle(const std::string& text) {
+  frame_.SetTitle(wxString::FromUTF8(text));
+}
+
+void WxHost::SwapBuffers() {
+  frame_.SwapFrame();
+}
+
+void WxHost::Invalidate() {
+  frame_.RequestRedraw();
+}
+
+void WxHost::WindowGeometryChanged() {
+  frame_.ApplyWindowGeometry();
+}
+
+void WxHost::AutosizeOutputWindow() {
+  frame_.AutosizeOutputWindow();
+}
+
+void WxHost::LogLine(const std::string& line) {
+  frame_.AppendLogLine(line);
+}
+
+void WxHost::RotationStopped() {
+  frame_.StopRotation();
+}
+
+void WxHost::HighQualityStarting() {
+  frame_.HideToolWindowsOverPicture();
+}
+
+}  // namespace qe

@@ -1,0 +1,58 @@
+#pragma once
+// The front-end contract carried out by the desktop's windows.
+
+#include <chrono>
+#include <optional>
+
+#include "app/host.h"
+
+namespace qe {
+
+class TfrmGL;
+
+class WxHost : public Host {
+ public:
+  explicit WxHost(TfrmGL& frame) : frame_(frame) {}
+
+  // Every tick-driven value then reads this fixed time, so frames repeat exactly.
+  void FreezeTicks(std::uint32_t ms) { frozen_ = ms; }
+
+  void MessageBox(const std::string& text) override;
+  // The windows go on without what could not be read, after telling the user.
+  void LoadFailed(const LoadFailure& failure) override { MessageBox(failure.Message); }
+  void RequestQuit() override;
+  std::uint32_t Ticks() override;
+  ScreenSize Screen() override;
+
+  void SetTitle(const std::string& text) override;
+  void SwapBuffers() override;
+  void Invalidate() override;
+  void WindowGeometryChanged() override;
+  void AutosizeOutputWindow() override;
+  void FrameEnded() override {}
+
+  // The progress splash, the low frame-rate window and the Edit Item and View Control windows
+  // are not part of the desktop yet: nothing to show or update.
+  void ShowProgress(int, const std::string&) override {}
+  void StepProgress(int) override {}
+  void HideProgress() override {}
+  void ShowLowFrameRateWindow() override {}
+
+  void LogLine(const std::string& line) override;
+  void CoverToControls() override {}
+  void ItemListRefreshed() override {}
+  void ItemAdded(int) override {}
+  void ItemRenamed(int) override {}
+  void HideEditItemWindow() override {}
+  void RotationStopped() override;
+  void ZoomTrackBarsChanged(int) override {}
+  void HighQualityStarting() override;
+  void HighQualityProgress(int) override {}
+
+ private:
+  TfrmGL& frame_;
+  std::optional<std::uint32_t> frozen_;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+}  // namespace qe
