@@ -3,10 +3,12 @@
 #include <wx/init.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 #include "app/error.h"
 #include "app/program_folder.h"
+#include "session/file_type.h"
 #include "ui/desktop_app.h"
 #include "ui/display.h"
 
@@ -28,6 +30,10 @@ int RunDesktop(const DesktopStart& start) {
     return 1;
   }
   options.Cover = start.Cover;
+  options.DataFolder = UserDataFolder();
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  options.ExecutablePath = ec ? start.ExecutablePath : self.string();
 
   // The toolkit sees none of our arguments.
   int argc = 1;

@@ -13,6 +13,7 @@
 #include "render/paint_frame.h"
 #include "render/read_frame.h"
 #include "session/autosize.h"
+#include "session/file_type.h"
 #include "session/first_activation.h"
 #include "session/tool_window_places.h"
 #include "ui/frame_canvas.h"
@@ -62,7 +63,9 @@ TfrmGL::TfrmGL(const DesktopOptions& options, std::unique_ptr<DesktopDialogs> di
       program_(host_, options.ProgramFolder),
       dialogs_(dialogs ? std::move(dialogs) : MakeWxDialogs()),
       commandLineCover_(options.Cover),
-      seed_(options.Seed) {
+      seed_(options.Seed),
+      dataFolder_(options.DataFolder),
+      executablePath_(options.ExecutablePath) {
   if (options.FrozenTicks) host_.FreezeTicks(*options.FrozenTicks);
   SetMenuBar(MakeMainMenu());
   SetClientSize(options.ClientWidth, options.ClientHeight);
@@ -123,7 +126,7 @@ void TfrmGL::FormCreate() {
   started_ = true;
   OnGeometry();
   canvas_->SetFocus();
-  // Registering the .qe file type with the desktop belongs here, once that integration exists.
+  if (!dataFolder_.empty()) RegisterFileType(program_, executablePath_, dataFolder_);
 
   // Activation events need a window manager; the first activation must not.
   CallAfter(&TfrmGL::FormActivate);

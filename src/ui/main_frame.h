@@ -78,6 +78,8 @@ class TfrmGL : public wxFrame {
   std::unique_ptr<DesktopDialogs> dialogs_;
   std::optional<std::string> commandLineCover_;
   std::uint32_t seed_;
+  std::string dataFolder_;
+  std::string executablePath_;
   std::unique_ptr<Session> session_;
   TForm1* mainControl_ = nullptr;
   wxGLCanvas* canvas_ = nullptr;

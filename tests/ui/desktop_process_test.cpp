@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "app/program_folder.h"
 #include "ui/desktop.h"
 #include "ui/ui_support.h"
@@ -46,6 +49,18 @@ TEST_F(ProcessTest, EscapeEndsTheProgramWithStatusZero) {
   test::FocusXWindow(window);
   wxUIActionSimulator().Char(WXK_ESCAPE);
   EXPECT_EQ(process.Wait(), 0) << process.ErrorOutput();
+
+  // Start-up made the cover file type known to the desktop, for this executable.
+  const char* data = std::getenv("XDG_DATA_HOME");
+  ASSERT_NE(data, nullptr);
+  const std::string entry =
+      test::ReadFile(std::filesystem::path(data) / "applications/quirelle.desktop");
+  EXPECT_NE(entry.find("Exec=" + std::filesystem::canonical(QUIRELLE_EXE).string() + " %f"),
+            std::string::npos)
+      << entry;
+  const std::string log = Log();
+  EXPECT_LT(log.find("Loading was completed."), log.find("Registering file type .QE"));
+  EXPECT_LT(log.find("Registering file type .QE"), log.find("First Activation in progress."));
 }
 
 TEST_F(ProcessTest, TheCloseBoxEndsTheProgramWithStatusZero) {
