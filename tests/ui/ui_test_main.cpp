@@ -6,10 +6,14 @@
 #include <wx/init.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  // The program registers its file type for the desktop at start: in tests, under the build
+  // folder, not in the home. The programs the tests start inherit it.
+  setenv("XDG_DATA_HOME", QUIRELLE_BUILD_DIR "/tests/xdg-data", 1);
   // Listing the tests needs no display.
   if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
 
