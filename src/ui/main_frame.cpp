@@ -1,9 +1,12 @@
 #include "ui/main_frame.h"
 
 #include <wx/dcclient.h>
+#include <wx/filefn.h>
 #include <wx/glcanvas.h>
+#include <wx/stdpaths.h>
 
 #include "app/error.h"
+#include "app/manual_address.h"
 #include "document/new_cover.h"
 #include "document/open_book.h"
 #include "document/save_book.h"
@@ -16,6 +19,7 @@
 #include "session/file_type.h"
 #include "session/first_activation.h"
 #include "session/tool_window_places.h"
+#include "ui/about_form.h"
 #include "ui/frame_canvas.h"
 #include "ui/main_control.h"
 #include "ui/main_menu.h"
@@ -83,6 +87,11 @@ TfrmGL::~TfrmGL() {
 void TfrmGL::FormCreate() {
   // Every log line also goes to the Log tab, so that window comes first.
   mainControl_ = new TForm1(this);
+  const std::string exeFolder =
+      wxPathOnly(wxStandardPaths::Get().GetExecutablePath()).utf8_string();
+  about_ = new Tabout(
+      this, ManualAddress(exeFolder), [this] { return RendererName(); },
+      [this](const std::string& address) { dialogs_->OpenInBrowser(address); });
   session_ = std::make_unique<Session>(program_);
   session_->BeginStartup();
   canvas_ = CreateFrameCanvas(this, program_.Config, program_.Log);
@@ -112,6 +121,7 @@ void TfrmGL::FormCreate() {
   Bind(wxEVT_MENU, &TfrmGL::Export1Click, this, kExport1);
   Bind(wxEVT_MENU, &TfrmGL::Exit1Click, this, kExit1);
   Bind(wxEVT_MENU, &TfrmGL::MainControlwindow1Click, this, kMainControlwindow1);
+  Bind(wxEVT_MENU, &TfrmGL::About2Click, this, kAbout2);
 
   // The context needs the canvas on the screen.
   Show();
@@ -135,6 +145,12 @@ void TfrmGL::FormCreate() {
 bool TfrmGL::MakeContextCurrent() {
   context_ = std::make_unique<wxGLContext>(canvas_);
   return context_->IsOK() && canvas_->SetCurrent(*context_);
+}
+
+std::string TfrmGL::RendererName() {
+  if (!context_ || !canvas_ || !canvas_->SetCurrent(*context_)) return {};
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name != nullptr ? name : "";
 }
 
 void TfrmGL::FormActivate() {
@@ -317,6 +333,12 @@ void TfrmGL::Exit1Click(wxCommandEvent&) {
 void TfrmGL::MainControlwindow1Click(wxCommandEvent&) {
   mainControl_->Show();
   mainControl_->Raise();
+}
+
+void TfrmGL::About2Click(wxCommandEvent&) {
+  program_.LogEvent("Showing \"About\" window");
+  about_->Label1->SetLabel("Version " QUIRELLE_VERSION);
+  about_->ShowAbout();
 }
 
 void TfrmGL::FormKeyDown(wxKeyEvent& event) {

@@ -21,6 +21,7 @@ class wxGLContext;
 namespace qe {
 
 class TForm1;
+class Tabout;
 
 class TfrmGL : public wxFrame {
  public:
@@ -31,6 +32,7 @@ class TfrmGL : public wxFrame {
   Session& session() { return *session_; }
   WxHost& host() { return host_; }
   TForm1* MainControl() { return mainControl_; }
+  Tabout* About() { return about_; }
   wxGLCanvas* Canvas() { return canvas_; }
   // False when start-up could not make a GL context; the window then closes.
   bool Started() const { return started_; }
@@ -59,12 +61,15 @@ class TfrmGL : public wxFrame {
   void Export1Click(wxCommandEvent& event);
   void Exit1Click(wxCommandEvent& event);
   void MainControlwindow1Click(wxCommandEvent& event);
+  void About2Click(wxCommandEvent& event);
   void FormKeyDown(wxKeyEvent& event);
   void FormKeyPress(wxKeyEvent& event);
 
  private:
   void FormCreate();
   bool MakeContextCurrent();
+  // The GL renderer of the main window's context; empty without one.
+  std::string RendererName();
   void FormActivate();
   void FormClose(wxCloseEvent& event);
   void DrawFrame();
@@ -82,6 +87,7 @@ class TfrmGL : public wxFrame {
   std::string executablePath_;
   std::unique_ptr<Session> session_;
   TForm1* mainControl_ = nullptr;
+  Tabout* about_ = nullptr;
   wxGLCanvas* canvas_ = nullptr;
   std::unique_ptr<wxGLContext> context_;
   std::unique_ptr<OffscreenFrame> offscreen_ = std::make_unique<OffscreenFrame>();

@@ -20,7 +20,7 @@ enum MainMenuId : int {
   kAbout2,
 };
 
-// File, Window and Help. The windows the Window and Help entries show do not exist yet: their
+// File, Window and Help. The windows some Window and Help entries show do not exist yet: their
 // entries are there, disabled.
 wxMenuBar* MakeMainMenu();
 

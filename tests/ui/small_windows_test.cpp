@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 #include <wx/eventfilter.h>
+#include <wx/hyperlink.h>
+#include <wx/stattext.h>
 
 #include "app/system_facts.h"
+#include "ui/about_form.h"
 #include "ui/main_menu.h"
 #include "ui/splash_form.h"
 #include "ui/ui_support.h"
@@ -63,6 +66,50 @@ TEST_F(SmallWindowsTest, NewShowsStepsAndHidesTheSplash) {
   EXPECT_GE(last.Position, 4);
   EXPECT_EQ(last.Maximum, 10);
   EXPECT_EQ(last.Strip, SplashStripWidth(last.Position, last.Maximum));
+}
+
+TEST_F(SmallWindowsTest, AboutLogsShowsTheFactsAndClosesOnAClick) {
+  Start(std::nullopt);
+  Tabout* about = frame_->About();
+  ASSERT_NE(about, nullptr);
+  EXPECT_FALSE(about->IsShown());
+  // A counter that runs 1 000 000 000 ticks in the half second: 2000 MHz, without the wait.
+  std::vector<std::uint64_t> ticks = {5, 1'000'000'005};
+  std::vector<int> waited;
+  about->SetClockSource(
+      [&] {
+        const std::uint64_t tick = ticks.front();
+        if (ticks.size() > 1) ticks.erase(ticks.begin());
+        return tick;
+      },
+      [&](int ms) { waited.push_back(ms); });
+
+  Click(kAbout2);
+  EXPECT_EQ(LogTabMessages().back(), "Showing \"About\" window");
+  EXPECT_TRUE(about->IsShown());
+  EXPECT_EQ(about->GetTitle(), "About Quirelle");
+  EXPECT_EQ(about->GetClientSize(), wxSize(400, 270));
+  EXPECT_EQ(about->Label1->GetLabel(), "Version 1.0 b18");
+  EXPECT_TRUE(about->Label1->GetFont().GetWeight() == wxFONTWEIGHT_BOLD);
+  const auto megabytes = TotalMemoryMb();
+  ASSERT_TRUE(megabytes.has_value());
+  EXPECT_EQ(about->Label6->GetLabel().utf8_string(), MemoryLabel(*megabytes));
+  EXPECT_EQ(about->Label7->GetLabel().utf8_string(), CpuLabel(2000));
+  EXPECT_EQ(waited, (std::vector<int>{10, 500}));
+  EXPECT_FALSE(about->Label4->GetLabel().empty());
+
+  // The link goes to the browser.
+  wxHyperlinkEvent link(about->Label3, about->Label3->GetId(), about->Label3->GetURL());
+  about->Label3->GetEventHandler()->ProcessEvent(link);
+  ASSERT_EQ(dialogs_->Opened.size(), 1u);
+  EXPECT_EQ(dialogs_->Opened[0], about->Label3->GetURL().utf8_string());
+
+  wxMouseEvent click(wxEVT_LEFT_DOWN);
+  click.SetEventObject(about->Image1);
+  about->Image1->GetEventHandler()->ProcessEvent(click);
+  EXPECT_FALSE(about->IsShown());
+  // It stays for the next time.
+  EXPECT_EQ(frame_->About(), about);
 }
 
 }  // namespace

@@ -56,6 +56,10 @@ void ScriptedDialogs::ShowMessage(wxWindow*, const std::string& text) {
   script_->Messages.push_back(text);
 }
 
+void ScriptedDialogs::OpenInBrowser(const std::string& address) {
+  script_->Opened.push_back(address);
+}
+
 void DesktopFixture::SetUp() {
   ASSERT_NO_THROW(SeedProgramFolder(BuildFolder(), home_.Folder()));
 }
