@@ -21,6 +21,7 @@
 #include "session/tool_window_places.h"
 #include "ui/about_form.h"
 #include "ui/frame_canvas.h"
+#include "ui/low_fps_form.h"
 #include "ui/main_control.h"
 #include "ui/main_menu.h"
 
@@ -92,6 +93,8 @@ void TfrmGL::FormCreate() {
   about_ = new Tabout(
       this, ManualAddress(exeFolder), [this] { return RendererName(); },
       [this](const std::string& address) { dialogs_->OpenInBrowser(address); });
+  lowFps_ = new TLowFPSform(
+      this, [this](const std::string& address) { dialogs_->OpenInBrowser(address); });
   session_ = std::make_unique<Session>(program_);
   session_->BeginStartup();
   canvas_ = CreateFrameCanvas(this, program_.Config, program_.Log);
@@ -275,6 +278,10 @@ void TfrmGL::StopRotation() {
 void TfrmGL::HideToolWindowsOverPicture() {
   if (CoversMainWindowFromRight(mainControl_->GetPosition().x, program_.Window))
     mainControl_->Hide();
+}
+
+void TfrmGL::ShowLowFrameRateWindow() {
+  lowFps_->ShowWarning();
 }
 
 void TfrmGL::New1Click(wxCommandEvent&) {

@@ -22,6 +22,7 @@ namespace qe {
 
 class TForm1;
 class Tabout;
+class TLowFPSform;
 
 class TfrmGL : public wxFrame {
  public:
@@ -33,6 +34,7 @@ class TfrmGL : public wxFrame {
   WxHost& host() { return host_; }
   TForm1* MainControl() { return mainControl_; }
   Tabout* About() { return about_; }
+  TLowFPSform* LowFps() { return lowFps_; }
   wxGLCanvas* Canvas() { return canvas_; }
   // False when start-up could not make a GL context; the window then closes.
   bool Started() const { return started_; }
@@ -49,6 +51,7 @@ class TfrmGL : public wxFrame {
   void AppendLogLine(const std::string& line);
   void StopRotation();
   void HideToolWindowsOverPicture();
+  void ShowLowFrameRateWindow();
 
   // One frame drawn and read back as the window shows it. Throws Error when no frame could be
   // drawn.
@@ -88,6 +91,7 @@ class TfrmGL : public wxFrame {
   std::unique_ptr<Session> session_;
   TForm1* mainControl_ = nullptr;
   Tabout* about_ = nullptr;
+  TLowFPSform* lowFps_ = nullptr;
   wxGLCanvas* canvas_ = nullptr;
   std::unique_ptr<wxGLContext> context_;
   std::unique_ptr<OffscreenFrame> offscreen_ = std::make_unique<OffscreenFrame>();

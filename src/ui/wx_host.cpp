@@ -66,6 +66,10 @@ void WxHost::HideProgress() {
   splash_ = nullptr;
 }
 
+void WxHost::ShowLowFrameRateWindow() {
+  frame_.ShowLowFrameRateWindow();
+}
+
 void WxHost::LogLine(const std::string& line) {
   frame_.AppendLogLine(line);
 }

@@ -38,9 +38,9 @@ class WxHost : public Host {
   void HideProgress() override;
   // The splash of the batch under way; null between batches.
   Tstatusform* Splash() { return splash_; }
+  void ShowLowFrameRateWindow() override;
   // The Edit Item and View Control windows are not part of the desktop yet: nothing to show or
   // update.
-  void ShowLowFrameRateWindow() override {}
 
   void LogLine(const std::string& line) override;
   void CoverToControls() override {}

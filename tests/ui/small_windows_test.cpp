@@ -2,12 +2,15 @@
 // online manual.
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/eventfilter.h>
 #include <wx/hyperlink.h>
+#include <wx/radiobut.h>
 #include <wx/stattext.h>
 
 #include "app/system_facts.h"
 #include "ui/about_form.h"
+#include "ui/low_fps_form.h"
 #include "ui/main_menu.h"
 #include "ui/splash_form.h"
 #include "ui/ui_support.h"
@@ -110,6 +113,43 @@ TEST_F(SmallWindowsTest, AboutLogsShowsTheFactsAndClosesOnAClick) {
   EXPECT_FALSE(about->IsShown());
   // It stays for the next time.
   EXPECT_EQ(frame_->About(), about);
+}
+
+TEST_F(SmallWindowsTest, LowFrameRateWindowOpensTheChosenMakersDriverPage) {
+  Start(std::nullopt);
+  TLowFPSform* warning = frame_->LowFps();
+  ASSERT_NE(warning, nullptr);
+  EXPECT_FALSE(warning->IsShown());
+  frame_->host().ShowLowFrameRateWindow();
+  EXPECT_TRUE(warning->IsShown());
+  EXPECT_EQ(warning->GetTitle(), "Download Drivers :: LOW FPS ");
+
+  std::vector<std::string> texts;
+  for (const wxWindow* child : warning->GetChildren())
+    if (const auto* label = dynamic_cast<const wxStaticText*>(child))
+      texts.push_back(label->GetLabel().utf8_string());
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "You do not use all potential of your video card.",
+                       "Install LATEST drivers and use full power of your graphics system.",
+                       "Select your video card manufacturer:",
+                       "and click next button to open site to download drivers:"}));
+  const std::vector<std::pair<wxRadioButton*, std::string>> radios = {
+      {warning->RadioButton5, "NVIDIA ( TNT2, GeForce256,2,3,4,FX)  Detonator drivers"},
+      {warning->RadioButton6, "ATI (Radeon 7000,7500,8000,8500,9700 and so on) Catalyst drivers"},
+      {warning->RadioButton7, "Matrox (Matrox Parhelia, Millennium G550) "},
+      {warning->RadioButton8, "Other manufacturer "},
+  };
+  for (const auto& [radio, caption] : radios) EXPECT_EQ(radio->GetLabel().utf8_string(), caption);
+  EXPECT_TRUE(warning->RadioButton5->GetValue());
+  EXPECT_EQ(warning->Button1->GetLabel(), "NEXT >>");
+
+  warning->RadioButton6->SetValue(true);
+  wxCommandEvent next(wxEVT_BUTTON, warning->Button1->GetId());
+  next.SetEventObject(warning->Button1);
+  warning->Button1->GetEventHandler()->ProcessEvent(next);
+  EXPECT_EQ(dialogs_->Opened,
+            (std::vector<std::string>{"https://www.amd.com/en/support/linux-drivers"}));
+  EXPECT_FALSE(warning->IsShown());
 }
 
 }  // namespace
