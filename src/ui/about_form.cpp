@@ -2,6 +2,8 @@
 
 #include <wx/dcbuffer.h>
 #include <wx/hyperlink.h>
+// After the common declarations it builds on.
+#include <wx/generic/hyperlink.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
 
@@ -42,16 +44,20 @@ Tabout::Tabout(wxWindow* owner, std::string siteAddress, RendererName rendererNa
   Image1->Bind(wxEVT_PAINT, &Tabout::PaintPicture, this);
   Image1->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { Close(); });
 
-  Label1 = new wxStaticText(Image1, wxID_ANY, "Version", wxPoint(24, 112));
+  // Wide enough for what they will say, so a longer text is not cut.
+  const wxSize line(kWidth - 48, -1);
+  Label1 = new wxStaticText(Image1, wxID_ANY, "Version", wxPoint(24, 112), line);
   Label1->SetFont(Label1->GetFont().Bold());
-  Label3 = new wxHyperlinkCtrl(Image1, wxID_ANY, wxString::FromUTF8(siteAddress_),
-                               wxString::FromUTF8(siteAddress_), wxPoint(24, 136));
+  // The generic control keeps its own colours; the native one takes the theme's.
+  Label3 = new wxGenericHyperlinkCtrl(Image1, wxID_ANY, "Quirelle home page",
+                                      wxString::FromUTF8(siteAddress_), wxPoint(24, 136));
+  Label3->SetToolTip(wxString::FromUTF8(siteAddress_));
   Label3->SetNormalColour(kNavy);
   Label3->SetVisitedColour(kNavy);
   Label3->Bind(wxEVT_HYPERLINK, &Tabout::Label3Click, this);
-  Label4 = new wxStaticText(Image1, wxID_ANY, "", wxPoint(24, 184));
-  Label6 = new wxStaticText(Image1, wxID_ANY, "", wxPoint(24, 206));
-  Label7 = new wxStaticText(Image1, wxID_ANY, "", wxPoint(24, 228));
+  Label4 = new wxStaticText(Image1, wxID_ANY, "", wxPoint(24, 184), line);
+  Label6 = new wxStaticText(Image1, wxID_ANY, "", wxPoint(24, 206), line);
+  Label7 = new wxStaticText(Image1, wxID_ANY, "", wxPoint(24, 228), line);
   for (wxStaticText* label : {Label1, Label4, Label6, Label7}) label->SetForegroundColour(kNavy);
 
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {

@@ -9,7 +9,7 @@
 
 #include "app/system_facts.h"
 
-class wxHyperlinkCtrl;
+class wxGenericHyperlinkCtrl;
 class wxHyperlinkEvent;
 class wxPanel;
 class wxStaticText;
@@ -32,7 +32,7 @@ class Tabout : public wxFrame {
   void ShowAbout();
 
   wxStaticText* Label1 = nullptr;
-  wxHyperlinkCtrl* Label3 = nullptr;
+  wxGenericHyperlinkCtrl* Label3 = nullptr;
   wxStaticText* Label4 = nullptr;
   wxStaticText* Label6 = nullptr;
   wxStaticText* Label7 = nullptr;

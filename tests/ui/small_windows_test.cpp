@@ -5,6 +5,8 @@
 #include <wx/button.h>
 #include <wx/eventfilter.h>
 #include <wx/hyperlink.h>
+// After the common declarations it builds on.
+#include <wx/generic/hyperlink.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 
@@ -100,6 +102,10 @@ TEST_F(SmallWindowsTest, AboutLogsShowsTheFactsAndClosesOnAClick) {
   EXPECT_EQ(about->Label7->GetLabel().utf8_string(), CpuLabel(2000));
   EXPECT_EQ(waited, (std::vector<int>{10, 500}));
   EXPECT_FALSE(about->Label4->GetLabel().empty());
+  EXPECT_EQ(about->Label3->GetNormalColour(), wxColour(0, 0, 128));
+  // Every text fits its label.
+  for (const wxStaticText* label : {about->Label1, about->Label4, about->Label6, about->Label7})
+    EXPECT_GE(label->GetSize().x, label->GetBestSize().x) << label->GetLabel();
 
   // The link goes to the browser.
   wxHyperlinkEvent link(about->Label3, about->Label3->GetId(), about->Label3->GetURL());
