@@ -88,10 +88,12 @@ TfrmGL::~TfrmGL() {
 void TfrmGL::FormCreate() {
   // Every log line also goes to the Log tab, so that window comes first.
   mainControl_ = new TForm1(this);
-  const std::string exeFolder =
-      wxPathOnly(wxStandardPaths::Get().GetExecutablePath()).utf8_string();
+  const wxString executable = executablePath_.empty() ? wxStandardPaths::Get().GetExecutablePath()
+                                                      : wxString::FromUTF8(executablePath_);
+  manualAddress_ = ManualAddress(wxPathOnly(executable).utf8_string());
+  // The manual stands in for the product's site.
   about_ = new Tabout(
-      this, ManualAddress(exeFolder), [this] { return RendererName(); },
+      this, manualAddress_, [this] { return RendererName(); },
       [this](const std::string& address) { dialogs_->OpenInBrowser(address); });
   lowFps_ = new TLowFPSform(
       this, [this](const std::string& address) { dialogs_->OpenInBrowser(address); });
@@ -125,6 +127,7 @@ void TfrmGL::FormCreate() {
   Bind(wxEVT_MENU, &TfrmGL::Exit1Click, this, kExit1);
   Bind(wxEVT_MENU, &TfrmGL::MainControlwindow1Click, this, kMainControlwindow1);
   Bind(wxEVT_MENU, &TfrmGL::About2Click, this, kAbout2);
+  Bind(wxEVT_MENU, &TfrmGL::Usermanual1Click, this, kUsermanual1);
 
   // The context needs the canvas on the screen.
   Show();
@@ -346,6 +349,11 @@ void TfrmGL::About2Click(wxCommandEvent&) {
   program_.LogEvent("Showing \"About\" window");
   about_->Label1->SetLabel("Version " QUIRELLE_VERSION);
   about_->ShowAbout();
+}
+
+void TfrmGL::Usermanual1Click(wxCommandEvent&) {
+  program_.LogEvent("Executing link: " + manualAddress_);
+  dialogs_->OpenInBrowser(manualAddress_);
 }
 
 void TfrmGL::FormKeyDown(wxKeyEvent& event) {

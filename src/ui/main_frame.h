@@ -65,6 +65,7 @@ class TfrmGL : public wxFrame {
   void Exit1Click(wxCommandEvent& event);
   void MainControlwindow1Click(wxCommandEvent& event);
   void About2Click(wxCommandEvent& event);
+  void Usermanual1Click(wxCommandEvent& event);
   void FormKeyDown(wxKeyEvent& event);
   void FormKeyPress(wxKeyEvent& event);
 
@@ -88,6 +89,7 @@ class TfrmGL : public wxFrame {
   std::uint32_t seed_;
   std::string dataFolder_;
   std::string executablePath_;
+  std::string manualAddress_;
   std::unique_ptr<Session> session_;
   TForm1* mainControl_ = nullptr;
   Tabout* about_ = nullptr;

@@ -5,6 +5,8 @@
 #include <wx/button.h>
 #include <wx/eventfilter.h>
 #include <wx/hyperlink.h>
+
+#include <filesystem>
 // After the common declarations it builds on.
 #include <wx/generic/hyperlink.h>
 #include <wx/radiobut.h>
@@ -156,6 +158,19 @@ TEST_F(SmallWindowsTest, LowFrameRateWindowOpensTheChosenMakersDriverPage) {
   EXPECT_EQ(dialogs_->Opened,
             (std::vector<std::string>{"https://www.amd.com/en/support/linux-drivers"}));
   EXPECT_FALSE(warning->IsShown());
+}
+
+TEST_F(SmallWindowsTest, OnlineManualOpensTheBuiltManualPage) {
+  Start(std::nullopt);
+  Click(kUsermanual1);
+  ASSERT_EQ(dialogs_->Opened.size(), 1u);
+  const std::string address = dialogs_->Opened[0];
+  EXPECT_EQ(LogTabMessages().back(), "Executing link: " + address);
+  ASSERT_EQ(address.rfind("file://", 0), 0u) << address;
+  const std::filesystem::path page = address.substr(std::string("file://").size());
+  EXPECT_TRUE(std::filesystem::is_regular_file(page)) << page;
+  EXPECT_EQ(page, std::filesystem::path(QUIRELLE_BUILD_DIR) / "doc" / "manual.html");
+  EXPECT_NE(test::ReadFile(page).find("<title>Quirelle user manual</title>"), std::string::npos);
 }
 
 }  // namespace
