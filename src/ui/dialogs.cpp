@@ -2,6 +2,7 @@
 
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
+#include <wx/utils.h>
 
 namespace qe {
 
@@ -27,6 +28,9 @@ class WxDialogs : public DesktopDialogs {
   }
   void ShowMessage(wxWindow* parent, const std::string& text) override {
     wxMessageBox(wxString::FromUTF8(text), "Quirelle", wxOK, parent);
+  }
+  void OpenInBrowser(const std::string& address) override {
+    wxLaunchDefaultBrowser(wxString::FromUTF8(address));
   }
 };
 

@@ -27,6 +27,8 @@ class DesktopDialogs {
   virtual std::optional<ChosenFile> ChooseFileToSave(wxWindow* parent, const std::string& filter,
                                                      const std::string& folder) = 0;
   virtual void ShowMessage(wxWindow* parent, const std::string& text) = 0;
+  // The address goes to the user's web browser.
+  virtual void OpenInBrowser(const std::string& address) = 0;
 };
 
 // The toolkit's own file dialogs and message boxes.

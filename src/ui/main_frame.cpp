@@ -1,9 +1,12 @@
 #include "ui/main_frame.h"
 
 #include <wx/dcclient.h>
+#include <wx/filefn.h>
 #include <wx/glcanvas.h>
+#include <wx/stdpaths.h>
 
 #include "app/error.h"
+#include "app/manual_address.h"
 #include "document/new_cover.h"
 #include "document/open_book.h"
 #include "document/save_book.h"
@@ -16,7 +19,9 @@
 #include "session/file_type.h"
 #include "session/first_activation.h"
 #include "session/tool_window_places.h"
+#include "ui/about_form.h"
 #include "ui/frame_canvas.h"
+#include "ui/low_fps_form.h"
 #include "ui/main_control.h"
 #include "ui/main_menu.h"
 
@@ -83,6 +88,15 @@ TfrmGL::~TfrmGL() {
 void TfrmGL::FormCreate() {
   // Every log line also goes to the Log tab, so that window comes first.
   mainControl_ = new TForm1(this);
+  const wxString executable = executablePath_.empty() ? wxStandardPaths::Get().GetExecutablePath()
+                                                      : wxString::FromUTF8(executablePath_);
+  manualAddress_ = ManualAddress(wxPathOnly(executable).utf8_string());
+  // The manual stands in for the product's site.
+  about_ = new Tabout(
+      this, manualAddress_, [this] { return RendererName(); },
+      [this](const std::string& address) { dialogs_->OpenInBrowser(address); });
+  lowFps_ = new TLowFPSform(
+      this, [this](const std::string& address) { dialogs_->OpenInBrowser(address); });
   session_ = std::make_unique<Session>(program_);
   session_->BeginStartup();
   canvas_ = CreateFrameCanvas(this, program_.Config, program_.Log);
@@ -112,6 +126,8 @@ void TfrmGL::FormCreate() {
   Bind(wxEVT_MENU, &TfrmGL::Export1Click, this, kExport1);
   Bind(wxEVT_MENU, &TfrmGL::Exit1Click, this, kExit1);
   Bind(wxEVT_MENU, &TfrmGL::MainControlwindow1Click, this, kMainControlwindow1);
+  Bind(wxEVT_MENU, &TfrmGL::About2Click, this, kAbout2);
+  Bind(wxEVT_MENU, &TfrmGL::Usermanual1Click, this, kUsermanual1);
 
   // The context needs the canvas on the screen.
   Show();
@@ -135,6 +151,12 @@ void TfrmGL::FormCreate() {
 bool TfrmGL::MakeContextCurrent() {
   context_ = std::make_unique<wxGLContext>(canvas_);
   return context_->IsOK() && canvas_->SetCurrent(*context_);
+}
+
+std::string TfrmGL::RendererName() {
+  if (!context_ || !canvas_ || !canvas_->SetCurrent(*context_)) return {};
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name != nullptr ? name : "";
 }
 
 void TfrmGL::FormActivate() {
@@ -261,6 +283,10 @@ void TfrmGL::HideToolWindowsOverPicture() {
     mainControl_->Hide();
 }
 
+void TfrmGL::ShowLowFrameRateWindow() {
+  lowFps_->ShowWarning();
+}
+
 void TfrmGL::New1Click(wxCommandEvent&) {
   try {
     NewCover(program_);
@@ -317,6 +343,17 @@ void TfrmGL::Exit1Click(wxCommandEvent&) {
 void TfrmGL::MainControlwindow1Click(wxCommandEvent&) {
   mainControl_->Show();
   mainControl_->Raise();
+}
+
+void TfrmGL::About2Click(wxCommandEvent&) {
+  program_.LogEvent("Showing \"About\" window");
+  about_->Label1->SetLabel("Version " QUIRELLE_VERSION);
+  about_->ShowAbout();
+}
+
+void TfrmGL::Usermanual1Click(wxCommandEvent&) {
+  program_.LogEvent("Executing link: " + manualAddress_);
+  dialogs_->OpenInBrowser(manualAddress_);
 }
 
 void TfrmGL::FormKeyDown(wxKeyEvent& event) {

@@ -21,6 +21,8 @@ class wxGLContext;
 namespace qe {
 
 class TForm1;
+class Tabout;
+class TLowFPSform;
 
 class TfrmGL : public wxFrame {
  public:
@@ -31,6 +33,8 @@ class TfrmGL : public wxFrame {
   Session& session() { return *session_; }
   WxHost& host() { return host_; }
   TForm1* MainControl() { return mainControl_; }
+  Tabout* About() { return about_; }
+  TLowFPSform* LowFps() { return lowFps_; }
   wxGLCanvas* Canvas() { return canvas_; }
   // False when start-up could not make a GL context; the window then closes.
   bool Started() const { return started_; }
@@ -47,6 +51,7 @@ class TfrmGL : public wxFrame {
   void AppendLogLine(const std::string& line);
   void StopRotation();
   void HideToolWindowsOverPicture();
+  void ShowLowFrameRateWindow();
 
   // One frame drawn and read back as the window shows it. Throws Error when no frame could be
   // drawn.
@@ -59,12 +64,16 @@ class TfrmGL : public wxFrame {
   void Export1Click(wxCommandEvent& event);
   void Exit1Click(wxCommandEvent& event);
   void MainControlwindow1Click(wxCommandEvent& event);
+  void About2Click(wxCommandEvent& event);
+  void Usermanual1Click(wxCommandEvent& event);
   void FormKeyDown(wxKeyEvent& event);
   void FormKeyPress(wxKeyEvent& event);
 
  private:
   void FormCreate();
   bool MakeContextCurrent();
+  // The GL renderer of the main window's context; empty without one.
+  std::string RendererName();
   void FormActivate();
   void FormClose(wxCloseEvent& event);
   void DrawFrame();
@@ -80,8 +89,11 @@ class TfrmGL : public wxFrame {
   std::uint32_t seed_;
   std::string dataFolder_;
   std::string executablePath_;
+  std::string manualAddress_;
   std::unique_ptr<Session> session_;
   TForm1* mainControl_ = nullptr;
+  Tabout* about_ = nullptr;
+  TLowFPSform* lowFps_ = nullptr;
   wxGLCanvas* canvas_ = nullptr;
   std::unique_ptr<wxGLContext> context_;
   std::unique_ptr<OffscreenFrame> offscreen_ = std::make_unique<OffscreenFrame>();

@@ -25,8 +25,6 @@ wxMenuBar* MakeMainMenu() {
   help->Append(kUsermanual1, "Online manual...");
   help->AppendSeparator();
   help->Append(kAbout2, "About...");
-  help->Enable(kUsermanual1, false);
-  help->Enable(kAbout2, false);
 
   auto* bar = new wxMenuBar;
   bar->Append(file, "File");

@@ -3,6 +3,7 @@
 #include <wx/gdicmn.h>
 
 #include "ui/main_frame.h"
+#include "ui/splash_form.h"
 
 namespace qe {
 
@@ -44,6 +45,29 @@ void WxHost::WindowGeometryChanged() {
 
 void WxHost::AutosizeOutputWindow() {
   frame_.AutosizeOutputWindow();
+}
+
+void WxHost::ShowProgress(int max, const std::string& pictureFile) {
+  HideProgress();
+  splash_ = new Tstatusform(&frame_);
+  splash_->Start(max, pictureFile);
+}
+
+void WxHost::StepProgress(int n) {
+  if (splash_ != nullptr) splash_->Step(n);
+}
+
+void WxHost::HideProgress() {
+  // A window shown and hidden again before the display has answered can still believe itself
+  // shown later; a fresh one each time keeps no such state.
+  if (splash_ == nullptr) return;
+  splash_->Hide();
+  splash_->Destroy();
+  splash_ = nullptr;
+}
+
+void WxHost::ShowLowFrameRateWindow() {
+  frame_.ShowLowFrameRateWindow();
 }
 
 void WxHost::LogLine(const std::string& line) {

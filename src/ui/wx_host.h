@@ -9,6 +9,7 @@
 namespace qe {
 
 class TfrmGL;
+class Tstatusform;
 
 class WxHost : public Host {
  public:
@@ -31,12 +32,15 @@ class WxHost : public Host {
   void AutosizeOutputWindow() override;
   void FrameEnded() override {}
 
-  // The progress splash, the low frame-rate window and the Edit Item and View Control windows
-  // are not part of the desktop yet: nothing to show or update.
-  void ShowProgress(int, const std::string&) override {}
-  void StepProgress(int) override {}
-  void HideProgress() override {}
-  void ShowLowFrameRateWindow() override {}
+  // A splash is made for each batch of loads and released after it.
+  void ShowProgress(int max, const std::string& pictureFile) override;
+  void StepProgress(int n) override;
+  void HideProgress() override;
+  // The splash of the batch under way; null between batches.
+  Tstatusform* Splash() { return splash_; }
+  void ShowLowFrameRateWindow() override;
+  // The Edit Item and View Control windows are not part of the desktop yet: nothing to show or
+  // update.
 
   void LogLine(const std::string& line) override;
   void CoverToControls() override {}
@@ -51,6 +55,7 @@ class WxHost : public Host {
 
  private:
   TfrmGL& frame_;
+  Tstatusform* splash_ = nullptr;
   std::optional<std::uint32_t> frozen_;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };

@@ -56,6 +56,10 @@ void ScriptedDialogs::ShowMessage(wxWindow*, const std::string& text) {
   script_->Messages.push_back(text);
 }
 
+void ScriptedDialogs::OpenInBrowser(const std::string& address) {
+  script_->Opened.push_back(address);
+}
+
 void DesktopFixture::SetUp() {
   ASSERT_NO_THROW(SeedProgramFolder(BuildFolder(), home_.Folder()));
 }
@@ -74,6 +78,8 @@ void DesktopFixture::Start(std::optional<std::string> cover,
   options.ProgramFolder = home_.Folder();
   options.Cover = std::move(cover);
   options.FrozenTicks = frozenTicks;
+  // The built program's, so the window finds what the build put beside it (the manual).
+  options.ExecutablePath = QUIRELLE_EXE;
   frame_ = new TfrmGL(options, std::make_unique<ScriptedDialogs>(dialogs_));
   ASSERT_TRUE(frame_->Started());
   ASSERT_TRUE(WaitFor([this] { return frame_->FramesDrawn() > 0; }));

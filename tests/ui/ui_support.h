@@ -35,6 +35,7 @@ class ScriptedDialogs : public DesktopDialogs {
     std::deque<std::optional<ChosenFile>> Answers;
     std::vector<Question> Asked;
     std::vector<std::string> Messages;
+    std::vector<std::string> Opened;  // addresses sent to the browser
   };
 
   explicit ScriptedDialogs(std::shared_ptr<Script> script) : script_(std::move(script)) {}
@@ -44,6 +45,7 @@ class ScriptedDialogs : public DesktopDialogs {
   std::optional<ChosenFile> ChooseFileToSave(wxWindow*, const std::string& filter,
                                              const std::string& folder) override;
   void ShowMessage(wxWindow*, const std::string& text) override;
+  void OpenInBrowser(const std::string& address) override;
 
  private:
   std::optional<ChosenFile> Next(const std::string& kind, const std::string& filter,
