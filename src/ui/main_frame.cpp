@@ -182,13 +182,15 @@ void TfrmGL::DrawFrame() {
   Flag drawing(drawing_);
   canvas_->SetCurrent(*context_);
   offscreen_->Begin(program_.ClientWidth, program_.ClientHeight);
+  std::string failure;
   try {
     PaintFrame(session_->Frame());
   } catch (const Error& error) {
-    offscreen_->End();
-    ShowMessage(error.what());
+    failure = error.what();
   }
+  // The off-screen frame is ended before a message box can run the event loop.
   offscreen_->End();
+  if (!failure.empty()) ShowMessage(failure);
   ++framesDrawn_;
 }
 
