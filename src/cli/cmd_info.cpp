@@ -35,15 +35,7 @@ int RunInfo(CliContext& context, const std::vector<std::string>& args) {
   std::string coverPath;
   OptionParser parser;
   DescribeInfo(parser, coverPath);
-  if (const std::string why = parser.Parse(args); !why.empty()) {
-    PrintMessage("info", why);
-    std::cerr << "Usage: quirelle info " << parser.Usage() << "\n";
-    return kExitUsage;
-  }
-  if (parser.HelpAsked()) {
-    std::cout << "Usage: quirelle info " << parser.Usage() << "\n" << parser.Help();
-    return kExitOk;
-  }
+  if (const std::optional<int> done = ReadCommandArguments(parser, "info", args)) return *done;
 
   std::unique_ptr<tCover> cover;
   try {

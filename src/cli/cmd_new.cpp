@@ -11,6 +11,7 @@
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "cli/picture_options.h"
+#include "cli/view_options.h"
 #include "session/command_message.h"
 #include "session/headless_host.h"
 #include "session/make_cover.h"
@@ -23,18 +24,6 @@ struct NewArguments {
   std::string Cover;
   NewCoverSettings Settings;
 };
-
-// A number within min ... max, or a refusal naming the option and the range.
-OptionParser::Take InRange(const char* option, double min, double max, const char* range,
-                           std::optional<double>& out) {
-  return [=, &out](const std::string& text) -> std::string {
-    const std::optional<double> value = ParseDecimal(text);
-    if (!value || *value < min || *value > max)
-      return std::string(option) + " " + text + ": give a number from " + range;
-    out = value;
-    return "";
-  };
-}
 
 // Three proportions "X,Y,Z", each 0.2 ... 2.0, kept to the track bars' steps of 1/50.
 std::string ParseProportions(const std::string& text, std::array<float, 3>& out) {
@@ -104,14 +93,7 @@ void DescribeNew(OptionParser& parser, NewArguments& a) {
                  if (!s.BackColor) return "--back-color " + text + ": give RRGGBB in hexadecimal";
                  return "";
                });
-  parser.Value("--turn", "DEGREES",
-               "turn the view about the upright axis, -360 ... 360 (default 0)",
-               InRange("--turn", -360, 360, "-360 to 360", s.Turn));
-  parser.Value("--tilt", "DEGREES",
-               "tilt the view about the horizontal axis, -90 ... 90 (default 0)",
-               InRange("--tilt", -90, 90, "-90 to 90", s.Tilt));
-  parser.Value("--zoom", "Z", "the view's zoom, 0.0001 ... 4 (default 0.5)",
-               InRange("--zoom", 0.0001, 4, "0.0001 to 4", s.Zoom));
+  AddViewOptions(parser, s.Turn, s.Tilt, s.Zoom, {"(default 0)", "(default 0)", "(default 0.5)"});
   parser.Flag("--force",
               "replace an existing COVER.qe and the main pictures of an existing\n"
               "book folder (its other files stay)",
@@ -144,16 +126,8 @@ int RunNew(CliContext& context, const std::vector<std::string>& args) {
   NewArguments arguments;
   OptionParser parser;
   DescribeNew(parser, arguments);
-  if (const std::string why = parser.Parse(args); !why.empty()) {
-    PrintMessage("new", why);
-    std::cerr << "Usage: quirelle new " << parser.Usage() << "\n";
-    return kExitUsage;
-  }
-  if (parser.HelpAsked()) {
-    std::cout << "Usage: quirelle new " << parser.Usage() << "\n\n"
-              << kNewIntroduction << parser.Help();
-    return kExitOk;
-  }
+  if (const std::optional<int> done = ReadCommandArguments(parser, "new", args, kNewIntroduction))
+    return *done;
 
   // Past a file-size limit a write fails and the work is put back, instead of the process
   // being killed halfway.

@@ -121,11 +121,7 @@ int RunRender(CliContext& context, const std::vector<std::string>& args) {
   RenderArguments arguments;
   OptionParser parser;
   DescribeRender(parser, arguments);
-  if (const std::string why = parser.Parse(args); !why.empty()) return Refuse(why, parser);
-  if (parser.HelpAsked()) {
-    std::cout << "Usage: quirelle render " << parser.Usage() << "\n\n" << parser.Help();
-    return kExitOk;
-  }
+  if (const std::optional<int> done = ReadCommandArguments(parser, "render", args)) return *done;
 
   std::unique_ptr<tCover> cover;
   try {

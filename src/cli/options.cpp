@@ -1,5 +1,10 @@
 #include "cli/options.h"
 
+#include <iostream>
+
+#include "cli/commands.h"
+#include "session/command_message.h"
+
 namespace qe {
 
 namespace {
@@ -118,8 +123,24 @@ std::string OptionParser::Help() const {
     else
       help += head + std::string(kHelpColumn - head.size(), ' ') + text + "\n";
   }
-  for (const std::string& note : notes_) help += "\n" + note + "\n";
+  for (const std::string& note : notes_) help += (help.empty() ? "" : "\n") + note + "\n";
   return help;
+}
+
+std::optional<int> ReadCommandArguments(OptionParser& parser, const char* command,
+                                        const std::vector<std::string>& args,
+                                        const std::string& introduction) {
+  if (const std::string why = parser.Parse(args); !why.empty()) {
+    PrintMessage(command, why);
+    std::cerr << "Usage: quirelle " << command << " " << parser.Usage() << "\n";
+    return kExitUsage;
+  }
+  if (parser.HelpAsked()) {
+    std::cout << "Usage: quirelle " << command << " " << parser.Usage() << "\n\n"
+              << introduction << parser.Help();
+    return kExitOk;
+  }
+  return std::nullopt;
 }
 
 }  // namespace qe

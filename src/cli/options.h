@@ -64,4 +64,11 @@ class OptionParser {
   bool helpAsked_ = false;
 };
 
+// The start every command shares: reads args with parser and, for a refusal, prints it with the
+// usage and gives 2; for --help, prints the usage, the introduction and the help and gives 0.
+// Nothing when the command should go on.
+std::optional<int> ReadCommandArguments(OptionParser& parser, const char* command,
+                                        const std::vector<std::string>& args,
+                                        const std::string& introduction = "");
+
 }  // namespace qe

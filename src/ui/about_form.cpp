@@ -2,6 +2,8 @@
 
 #include <wx/dcbuffer.h>
 #include <wx/hyperlink.h>
+
+#include "ui/tool_window.h"
 // After the common declarations it builds on.
 #include <wx/generic/hyperlink.h>
 #include <wx/panel.h>
@@ -60,15 +62,7 @@ Tabout::Tabout(wxWindow* owner, std::string siteAddress, RendererName rendererNa
   Label7 = new wxStaticText(Image1, wxID_ANY, "", wxPoint(24, 228), line);
   for (wxStaticText* label : {Label1, Label4, Label6, Label7}) label->SetForegroundColour(kNavy);
 
-  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
-    // Lives for the whole run; the main window's end takes it along.
-    if (!event.CanVeto()) {
-      event.Skip();
-      return;
-    }
-    event.Veto();
-    Hide();
-  });
+  HideOnClose(*this);
 }
 
 void Tabout::SetClockSource(TickCounter counter, Wait wait) {

@@ -7,6 +7,8 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include "ui/tool_window.h"
+
 namespace qe {
 
 const std::array<const char*, 4> kDriverPages = {
@@ -82,14 +84,7 @@ TLowFPSform::TLowFPSform(wxWindow* owner, OpenAddress openAddress)
   column->Add(Button1, 0, wxALIGN_RIGHT | wxALL, 8);
   SetSizerAndFit(column);
 
-  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
-    if (!event.CanVeto()) {
-      event.Skip();
-      return;
-    }
-    event.Veto();
-    Hide();
-  });
+  HideOnClose(*this);
 }
 
 void TLowFPSform::ShowWarning() {

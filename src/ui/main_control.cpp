@@ -4,6 +4,8 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include "ui/tool_window.h"
+
 namespace qe {
 
 namespace {
@@ -23,7 +25,7 @@ TForm1::TForm1(wxWindow* owner)
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(pages_, 1, wxEXPAND);
   SetSizer(sizer);
-  Bind(wxEVT_CLOSE_WINDOW, &TForm1::FormClose, this);
+  HideOnClose(*this);
 }
 
 void TForm1::AppendLogLine(const std::string& line) {
@@ -32,16 +34,6 @@ void TForm1::AppendLogLine(const std::string& line) {
 
 std::string TForm1::LogText() const {
   return ed->GetValue().utf8_string();
-}
-
-// The close box hides the window; the main window's end destroys it.
-void TForm1::FormClose(wxCloseEvent& event) {
-  if (!event.CanVeto()) {
-    event.Skip();
-    return;
-  }
-  event.Veto();
-  Hide();
 }
 
 }  // namespace qe

@@ -21,8 +21,6 @@ class TForm1 : public wxFrame {
   std::string LogText() const;
 
  private:
-  void FormClose(wxCloseEvent& event);
-
   wxNotebook* pages_ = nullptr;
   wxTextCtrl* ed = nullptr;
 };
