@@ -141,7 +141,8 @@ int RunRender(CliContext& context, const std::vector<std::string>& args) {
     return kExitUsage;
   }
   try {
-    RenderSize(*cover, context.ProgramFolder, options);
+    // Decided once, before anything starts: RenderCover then takes it as given.
+    options.Size = RenderSize(*cover, context.ProgramFolder, options);
   } catch (const InputError& e) {
     return Refuse(e.what(), parser);
   }

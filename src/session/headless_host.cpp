@@ -5,13 +5,11 @@
 namespace qe {
 
 void HeadlessHost::MessageBox(const std::string& text) {
-  ++messages_;
   PrintMessage(command_, text);
 }
 
 void HeadlessHost::LoadFailed(const LoadFailure& failure) {
   if (quietLoadFailures_ || !reportedFiles_.insert(failure.File).second) return;
-  ++messages_;
   PrintMessage(command_, failure.Report);
 }
 

@@ -19,21 +19,16 @@ class HeadlessHost : public NullHost {
   void MessageBox(const std::string& text) override;
   // Each unreadable file once, "Can't read <file>: <why>", unless the command reports them.
   void LoadFailed(const LoadFailure& failure) override;
-  void RequestQuit() override { quitRequested_ = true; }
   std::uint32_t Ticks() override { return frozen_ ? *frozen_ : NullHost::Ticks(); }
 
   // Every tick-driven value then reads this fixed time, so renders repeat exactly.
   void FreezeTicks(std::uint32_t ms) { frozen_ = ms; }
   // The command lists the files its work could not do without itself, at the end.
   void LeaveLoadFailuresToCommand() { quietLoadFailures_ = true; }
-  bool QuitRequested() const { return quitRequested_; }
-  int MessageCount() const { return messages_; }
 
  private:
   std::string command_;
-  bool quitRequested_ = false;
   bool quietLoadFailures_ = false;
-  int messages_ = 0;
   std::set<std::string> reportedFiles_;
   std::optional<std::uint32_t> frozen_;
 };
