@@ -71,9 +71,16 @@ class Host {
   virtual void ItemAdded(int n) = 0;
   // Item i's line in the item list shows its (new) name.
   virtual void ItemRenamed(int i) = 0;
+  // The item list selects item i (Program::SelectedItem), chosen with the mouse.
+  virtual void ItemSelected(int i) = 0;
+  // Program::EditItem changed (filled from an item, or numbers written by the mouse tools):
+  // the Edit Item window shows it again.
+  virtual void EditItemChanged() = 0;
   virtual void HideEditItemWindow() = 0;
   // "Auto Rotation" and "Random Rotation" of the View Control window are unchecked.
   virtual void RotationStopped() = 0;
+  // The check boxes "Chrome", "Stencil Reflection fix" and "Floor v.2" become visible.
+  virtual void HiddenChecksShown() = 0;
   // The zoom track bars of the Main Control and View Control windows take this position.
   virtual void ZoomTrackBarsChanged(int position) = 0;
   // A high-quality picture is about to be made: the Camera tool's button is selected and the

@@ -3,6 +3,7 @@
 // tool windows leave for the next frame. Front ends and tests each create their own.
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "app/config.h"
@@ -28,10 +29,22 @@ struct WindowGeometry {
 
 // What the mouse handlers keep from the last press; opening a cover sets the angles too.
 struct DragState {
+  int PressX = 0;  // client pixels
+  int PressY = 0;
   float PressYaw = 0;
   float PressPitch = 0;
   float PressRoll = 0;
   float PressSpin = 0;
+  float PressAngle = 0;         // the selected item's angle
+  std::uint32_t PressTick = 0;  // of the last left press
+  bool LeftDown = false;
+  bool MiddleDown = false;
+  bool MoveArmed = false;
+  double PressPoint[3] = {0, 0, 0};  // under the pointer at a Move press, in the item's frame
+  double PressItemX = 0;
+  double PressItemY = 0;
+  bool ScaleArmed = false;
+  int ActiveHandle = 1;
 };
 
 // Requests served by the frame after drawing, in this order.
@@ -76,6 +89,7 @@ struct Program {
   ToolMode Tool = ToolMode::Camera;
   RequestFlags Flags;
 
+  bool HiddenChecksVisible = false;  // Ctrl+Enter showed "Chrome" and its two neighbours
   bool FirstActivation = true;
   bool OpeningCover = false;
   bool LowFpsWarned = false;

@@ -2,7 +2,9 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "app/decimal.h"
 #include "app/program.h"
@@ -74,6 +76,16 @@ void ApplySettings(Renderer& renderer, const ProportionBars& bars) {
   ApplyPolygonMode(s.PolygonMode);
 
   ApplyLightAndMaterial(renderer);
+}
+
+void ReapplySettings(Renderer& renderer) {
+  const tCover& cover = renderer.program.Cover;
+  const auto bar = [](float size) {
+    const double position = std::nearbyint(static_cast<double>(size) * 50);
+    // A cover file may hold any bits; a bar has its range.
+    return std::isfinite(position) ? static_cast<int>(std::clamp(position, 10.0, 100.0)) : 50;
+  };
+  ApplySettings(renderer, {bar(cover.SizeX), bar(cover.SizeY), bar(cover.SizeZ)});
 }
 
 }  // namespace qe

@@ -21,6 +21,10 @@ struct ProportionBars {
 // light colours and material on the GL. A plane text that is not a number leaves its plane.
 void ApplySettings(Renderer& renderer, const ProportionBars& bars);
 
+// The general change handler run from outside the Main tab: the proportion bars stand where the
+// cover's proportions put them (size * 50, rounded).
+void ReapplySettings(Renderer& renderer);
+
 // Polygon mode of "How to draw elements..." item 0 ... 6 for front and back faces; another
 // item leaves the mode as it was.
 void ApplyPolygonMode(int item);

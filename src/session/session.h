@@ -10,6 +10,7 @@
 #include <span>
 
 #include "engine/scene.h"
+#include "interaction/mouse_tools.h"
 #include "render/renderer.h"
 #include "render/rng.h"
 #include "session/startup_resources.h"
@@ -45,6 +46,8 @@ class Session {
   tGLScene& Scene() { return scene_; }
   Renderer& Frame() { return renderer_; }
   std::span<std::uint32_t, kSelectBufferWords> SelectBuffer() { return selectBuffer_; }
+  // The main window's mouse and keys, picking from the selection buffer.
+  MouseTools& Tools() { return tools_; }
 
  private:
   Program& program_;
@@ -52,6 +55,7 @@ class Session {
   Renderer renderer_;
   CoverTextures textures_;
   std::array<std::uint32_t, kSelectBufferWords> selectBuffer_{};
+  MouseTools tools_{renderer_, selectBuffer_};
 };
 
 }  // namespace qe

@@ -13,6 +13,8 @@ namespace qe {
 
 struct EditItemRecord {
   int EditedIndex = 0;      // the item shown and written back to
+  bool Filled = false;      // an item has been shown at all; until then nothing is written back
+  bool Filling = false;     // being filled from an item: changes are not edits
   std::string PictureFile;  // the chosen picture, or "text" after a text was rendered
 
   std::string Edit1 = "Unnamed item";  // "Name"
@@ -34,6 +36,10 @@ struct EditItemRecord {
   std::int32_t FontSize = 26;
 
   Bitmap Picture;  // the preview `Im`: the chosen picture or the rendered text
+
+  // The track bars beside Edit2 ... Edit6: PosX * 20 + 50, PosY * 20 + 50, Width * 40,
+  // Height * 40 (0 ... 100) and Angle (0 ... 360).
+  int TrackBar[5] = {50, 50, 40, 40, 0};
 };
 
 }  // namespace qe

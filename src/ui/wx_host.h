@@ -47,8 +47,11 @@ class WxHost : public Host {
   void ItemListRefreshed() override {}
   void ItemAdded(int) override {}
   void ItemRenamed(int) override {}
+  void ItemSelected(int) override {}
+  void EditItemChanged() override {}
   void HideEditItemWindow() override {}
   void RotationStopped() override;
+  void HiddenChecksShown() override {}
   void ZoomTrackBarsChanged(int) override {}
   void HighQualityStarting() override;
   void HighQualityProgress(int) override {}

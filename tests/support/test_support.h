@@ -60,6 +60,9 @@ class RecordingHost : public NullHost {
   void ItemAdded(int n) override { Calls.push_back("added " + std::to_string(n)); }
   void ItemRenamed(int i) override { Calls.push_back("renamed " + std::to_string(i)); }
   void HideEditItemWindow() override { Calls.push_back("hide edit"); }
+  void ItemSelected(int i) override { Calls.push_back("selected " + std::to_string(i)); }
+  void EditItemChanged() override { Calls.push_back("edit item"); }
+  void HiddenChecksShown() override { Calls.push_back("hidden checks"); }
   void RotationStopped() override { Calls.push_back("rotation off"); }
   void ZoomTrackBarsChanged(int position) override {
     Calls.push_back("zoom " + std::to_string(position));

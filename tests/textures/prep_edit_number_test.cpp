@@ -23,5 +23,27 @@ TEST(EditNumber, ReadsDecimalNumbersAndRefusesAnythingElse) {
   }
 }
 
+TEST(EditNumber, ShowsNumbersToFourDecimalsWithoutTrailingZeros) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {{0, "0"},
+                        {0.55, "0.55"},
+                        {-3, "-3"},
+                        {0.12345, "0.1235"},
+                        {0.12344, "0.1234"},
+                        {-0.00004, "0"},
+                        {2.5, "2.5"},
+                        {1234567.0, "1234567"},
+                        {0.4489, "0.4489"},
+                        {static_cast<float>(0.1), "0.1"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatEditNumber(c.value), c.text) << c.value;
+    // What is shown reads back as the shown number.
+    EXPECT_TRUE(ParseEditNumber(FormatEditNumber(c.value)));
+  }
+}
+
 }  // namespace
 }  // namespace qe

@@ -1,0 +1,80 @@
+#include "interaction/picking.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <algorithm>
+
+#include "app/program.h"
+#include "render/camera.h"
+#include "render/cut_planes.h"
+#include "render/item_transform.h"
+#include "render/renderer.h"
+
+namespace qe {
+
+int PickAt(Renderer& renderer, int x, int y, const std::function<void()>& drawFrame) {
+  const Program& program = renderer.program;
+  const ViewState& view = program.View;
+  glRenderMode(GL_SELECT);
+  glInitNames();
+  glPushName(0);
+
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const int width = std::max(program.ClientWidth, 0);
+  const int height = std::max(program.ClientHeight, 1);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluPickMatrix(x, program.ClientHeight - y, 4, 4, viewport);
+  gluPerspective(view.FieldOfView, static_cast<double>(width) / height, view.NearPlane,
+                 view.FarPlane);
+  glViewport(0, 0, width, program.ClientHeight);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glTranslated(0, 0, -9);
+  glClear(GL_COLOR_BUFFER_BIT);
+
+  renderer.Pass.PickPass = true;
+  drawFrame();
+  renderer.Pass.PickPass = false;
+
+  const GLint hits = glRenderMode(GL_RENDER);
+  FormResize(renderer);
+  return hits;
+}
+
+std::uint32_t HitName(std::span<const std::uint32_t> selectBuffer, int i) {
+  const std::size_t word = 4 * static_cast<std::size_t>(i - 1) + 3;
+  return i >= 1 && word < selectBuffer.size() ? selectBuffer[word] : 0;
+}
+
+Point3 UnprojectAt(Renderer& renderer, int x, int y) {
+  const Program& program = renderer.program;
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  CameraTransform(renderer);
+  const int selected = program.SelectedItem;
+  if (selected >= 0 && selected < program.Cover.ItemCount)
+    ItemTransform(renderer, selected,
+                  program.Tool == ToolMode::Move || program.Tool == ToolMode::Rotate);
+  // The item's cut planes are meant for its drawing, not for the next frame's background.
+  DisableCutPlanes();
+
+  GLint viewport[4];
+  GLdouble modelview[16];
+  GLdouble projection[16];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+  glGetDoublev(GL_PROJECTION_MATRIX, projection);
+  glPopMatrix();
+
+  const int windowY = viewport[3] - y - 1;
+  GLfloat depth = 1;
+  glReadPixels(x, windowY, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+  Point3 point;
+  gluUnProject(x, windowY, depth, modelview, projection, viewport, &point.x, &point.y, &point.z);
+  return point;
+}
+
+}  // namespace qe
