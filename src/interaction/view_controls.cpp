@@ -24,10 +24,10 @@ void SelectTool(Renderer& renderer, ToolMode tool) {
 
 void SetZoomBars(Renderer& renderer, int position) {
   position = std::clamp(position, kZoomBarMin, kZoomBarMax);
-  renderer.program.host.ZoomTrackBarsChanged(position);
-  if (position == renderer.Settings.ZoomBar) return;
+  const bool moved = position != renderer.Settings.ZoomBar;
   renderer.Settings.ZoomBar = position;
-  ReapplySettings(renderer);
+  renderer.program.host.ZoomTrackBarsChanged(position);
+  if (moved) ReapplySettings(renderer);
 }
 
 void ViewControlWheel(Renderer& renderer, int wheelDelta) {

@@ -15,6 +15,15 @@ bool OffscreenFrame::Begin(int width, int height) {
   return true;
 }
 
+bool OffscreenFrame::Resume(int width, int height) {
+  End();
+  if (!target_.Resume(width, height)) return false;
+  bound_ = true;
+  width_ = width;
+  height_ = height;
+  return true;
+}
+
 void OffscreenFrame::Present() {
   if (!bound_) return;
   GLint frame = 0;

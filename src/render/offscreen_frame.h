@@ -14,6 +14,9 @@ class OffscreenFrame {
   // for drawing and reading; false, with the window's buffer still bound, when the driver can't
   // make one.
   bool Begin(int width, int height);
+  // Binds the last frame drawn again, uncleared, so its depth can be read; false when there is
+  // none of this size.
+  bool Resume(int width, int height);
   // Copies the drawn frame onto the framebuffer bound before Begin and binds that again;
   // nothing when Begin did not bind.
   void Present();

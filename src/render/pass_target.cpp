@@ -62,6 +62,16 @@ bool PassTarget::Begin(int width, int height) {
   return true;
 }
 
+bool PassTarget::Resume(int width, int height) {
+  End();
+  if (framebuffer_ == 0 || width != width_ || height != height_) return false;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previousRead_);
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previousDraw_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  bound_ = true;
+  return true;
+}
+
 void PassTarget::End() {
   if (!bound_) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previousRead_));

@@ -18,6 +18,9 @@ class PassTarget {
   // clears them with the current clear colour, depth and stencil. False, with nothing changed,
   // when the driver can't make them.
   bool Begin(int width, int height);
+  // Binds the buffers again as the last Begin left them, without clearing: false, with nothing
+  // changed, when there are none of this size.
+  bool Resume(int width, int height);
   // Binds back what was bound before Begin; nothing when Begin did not bind.
   void End();
 

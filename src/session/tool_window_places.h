@@ -17,4 +17,15 @@ inline bool CoversMainWindowFromRight(int toolLeft, const WindowGeometry& main) 
   return toolLeft < main.Left + main.Width;
 }
 
+// The View Control window's top: just under the main window, kept on the screen.
+inline int ViewControlTop(const ScreenSize& screen, int mainHeight, int ownHeight) {
+  return mainHeight < screen.Height - ownHeight ? mainHeight : screen.Height - ownHeight;
+}
+
+// The View Control window may cover the picture when its top lies above the main window's
+// bottom edge.
+inline bool CoversMainWindowFromBelow(int toolTop, const WindowGeometry& main) {
+  return toolTop < main.Top + main.Height;
+}
+
 }  // namespace qe

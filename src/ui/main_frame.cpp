@@ -2,7 +2,9 @@
 
 #include <wx/dcclient.h>
 #include <wx/filefn.h>
+#include <wx/gauge.h>
 #include <wx/glcanvas.h>
+#include <wx/sizer.h>
 #include <wx/stdpaths.h>
 
 #include "app/error.h"
@@ -10,6 +12,8 @@
 #include "document/new_cover.h"
 #include "document/open_book.h"
 #include "document/save_book.h"
+#include "interaction/mouse_tools.h"
+#include "interaction/window_commands.h"
 #include "output/export_picture.h"
 #include "output/screenshot.h"
 #include "render/camera.h"
@@ -24,6 +28,7 @@
 #include "ui/low_fps_form.h"
 #include "ui/main_control.h"
 #include "ui/main_menu.h"
+#include "ui/view_control.h"
 
 namespace qe {
 
@@ -98,14 +103,40 @@ void TfrmGL::FormCreate() {
   lowFps_ = new TLowFPSform(
       this, [this](const std::string& address) { dialogs_->OpenInBrowser(address); });
   session_ = std::make_unique<Session>(program_);
+  viewControl_ =
+      new TVCF(this, session_->Frame(),
+               [this](const std::function<void(Renderer&)>& action) { RunOnFrame(action); });
+  MouseTools& mouse = session_->Tools();
+  mouse.DrawFrame = [this] { DrawPickFrame(); };
+  mouse.TakeScreenshot = [this] { TakeScreenshot(program_, [this] { return CaptureFrame(); }); };
+  mouse.CloseMainWindow = [this] { Close(true); };
   session_->BeginStartup();
   canvas_ = CreateFrameCanvas(this, program_.Config, program_.Log);
+  // A progress bar along the bottom edge that nothing shows.
+  auto* progress = new wxGauge(this, wxID_ANY, 100, wxDefaultPosition, wxSize(-1, 17));
+  progress->Hide();
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(canvas_, 1, wxEXPAND);
+  sizer->Add(progress, 0, wxEXPAND);
+  SetSizer(sizer);
   SendSizeEvent();
 
   canvas_->Bind(wxEVT_PAINT, &TfrmGL::OnPaint, this);
   canvas_->Bind(wxEVT_SIZE, &TfrmGL::OnCanvasSize, this);
   canvas_->Bind(wxEVT_KEY_DOWN, &TfrmGL::FormKeyDown, this);
   canvas_->Bind(wxEVT_CHAR, &TfrmGL::FormKeyPress, this);
+  canvas_->Bind(wxEVT_LEFT_DOWN, &TfrmGL::FormMouseDown, this);
+  canvas_->Bind(wxEVT_RIGHT_DOWN, &TfrmGL::FormMouseDown, this);
+  canvas_->Bind(wxEVT_MIDDLE_DOWN, &TfrmGL::FormMouseDown, this);
+  canvas_->Bind(wxEVT_LEFT_UP, &TfrmGL::FormMouseUp, this);
+  canvas_->Bind(wxEVT_RIGHT_UP, &TfrmGL::FormMouseUp, this);
+  canvas_->Bind(wxEVT_MIDDLE_UP, &TfrmGL::FormMouseUp, this);
+  canvas_->Bind(wxEVT_LEFT_DCLICK, &TfrmGL::FormDblClick, this);
+  canvas_->Bind(wxEVT_MOTION, &TfrmGL::FormMouseMove, this);
+  canvas_->Bind(wxEVT_MOUSEWHEEL, &TfrmGL::FormMouseWheel, this);
+  canvas_->Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) {
+    WithLastFrame([](MouseTools& tools) { tools.FormMouseUp(); });
+  });
   Bind(wxEVT_IDLE, &TfrmGL::OnIdle, this);
   Bind(wxEVT_CLOSE_WINDOW, &TfrmGL::FormClose, this);
   Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
@@ -125,6 +156,7 @@ void TfrmGL::FormCreate() {
   Bind(wxEVT_MENU, &TfrmGL::Save1Click, this, kSave1);
   Bind(wxEVT_MENU, &TfrmGL::Export1Click, this, kExport1);
   Bind(wxEVT_MENU, &TfrmGL::Exit1Click, this, kExit1);
+  Bind(wxEVT_MENU, &TfrmGL::Viewbar1Click, this, kViewbar1);
   Bind(wxEVT_MENU, &TfrmGL::MainControlwindow1Click, this, kMainControlwindow1);
   Bind(wxEVT_MENU, &TfrmGL::About2Click, this, kAbout2);
   Bind(wxEVT_MENU, &TfrmGL::Usermanual1Click, this, kUsermanual1);
@@ -163,10 +195,16 @@ void TfrmGL::FormActivate() {
   if (!started_ || closing_ || activating_ || !program_.FirstActivation) return;
   Flag activating(activating_);
   const ActivationSteps steps{[this] {
+                                const ScreenSize screen = host_.Screen();
                                 const int width = mainControl_->GetSize().x;
-                                mainControl_->Move(TopRightLeft(host_.Screen(), width), 0);
+                                mainControl_->Move(TopRightLeft(screen, width), 0);
+                                const int height = viewControl_->GetSize().y;
+                                viewControl_->Move(0, ViewControlTop(screen, GetSize().y, height));
                               },
-                              [this] { mainControl_->Show(); }};
+                              [this] {
+                                mainControl_->Show();
+                                viewControl_->Show();
+                              }};
   qe::FormActivate(program_, commandLineCover_, steps);
   RequestRedraw();
 }
@@ -240,7 +278,36 @@ void TfrmGL::RequestClose() {
   CallAfter([this] { Close(true); });
 }
 
+void TfrmGL::DrawPickFrame() {
+  if (!started_ || closing_ || drawing_) return;
+  Flag drawing(drawing_);
+  Flag picking(picking_);
+  canvas_->SetCurrent(*context_);
+  try {
+    PaintFrame(session_->Frame());
+  } catch (const Error&) {
+    // A selection frame that fails finds nothing; the next frame shows what went wrong.
+  }
+}
+
+void TfrmGL::WithLastFrame(const std::function<void(MouseTools&)>& use) {
+  if (!started_ || closing_ || drawing_ || program_.FirstActivation) return;
+  canvas_->SetCurrent(*context_);
+  offscreen_->Resume(program_.ClientWidth, program_.ClientHeight);
+  use(session_->Tools());
+  offscreen_->End();
+  RequestRedraw();
+}
+
+void TfrmGL::RunOnFrame(const std::function<void(Renderer&)>& action) {
+  if (!started_ || closing_) return;
+  canvas_->SetCurrent(*context_);
+  action(session_->Frame());
+  RequestRedraw();
+}
+
 void TfrmGL::SwapFrame() {
+  if (picking_) return;
   if (captureWanted_) captured_ = ReadFrame(program_.ClientWidth, program_.ClientHeight);
   offscreen_->Present();
   canvas_->SwapBuffers();
@@ -278,11 +345,24 @@ void TfrmGL::StopRotation() {
   RenderSettings& settings = session_->Frame().Settings;
   settings.Rotation = false;
   settings.RandomRotation = false;
+  viewControl_->ShowRotation(false, false);
 }
 
 void TfrmGL::HideToolWindowsOverPicture() {
+  viewControl_->ShowTool(ToolMode::Camera);
+  if (CoversMainWindowFromBelow(viewControl_->GetPosition().y, program_.Window))
+    viewControl_->Hide();
   if (CoversMainWindowFromRight(mainControl_->GetPosition().x, program_.Window))
     mainControl_->Hide();
+}
+
+void TfrmGL::ShowZoomBars(int position) {
+  session_->Frame().Settings.ZoomBar = position;
+  viewControl_->ShowZoomBar(position);
+}
+
+void TfrmGL::FrameEnded() {
+  if (!picking_) viewControl_->CaptionCheck();
 }
 
 void TfrmGL::ShowLowFrameRateWindow() {
@@ -342,6 +422,11 @@ void TfrmGL::Exit1Click(wxCommandEvent&) {
   Close(true);
 }
 
+void TfrmGL::Viewbar1Click(wxCommandEvent&) {
+  viewControl_->Show();
+  viewControl_->Raise();
+}
+
 void TfrmGL::MainControlwindow1Click(wxCommandEvent&) {
   mainControl_->Show();
   mainControl_->Raise();
@@ -359,19 +444,83 @@ void TfrmGL::Usermanual1Click(wxCommandEvent&) {
 }
 
 void TfrmGL::FormKeyDown(wxKeyEvent& event) {
-  if (event.GetKeyCode() == WXK_ESCAPE) {
-    Close(true);
+  Key key = Key::Other;
+  if (event.GetKeyCode() == WXK_ESCAPE) key = Key::Escape;
+  if (event.GetKeyCode() == WXK_SPACE) key = Key::Space;
+  const bool enter = event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER;
+  if (enter && event.ControlDown()) key = Key::CtrlEnter;
+  if (key == Key::Other) {
+    event.Skip();
     return;
   }
-  event.Skip();
+  WithLastFrame([key](MouseTools& tools) { tools.FormKeyDown(key); });
 }
 
 void TfrmGL::FormKeyPress(wxKeyEvent& event) {
-  if (event.GetUnicodeKey() == 's') {
-    TakeScreenshot(program_, [this] { return CaptureFrame(); });
+  const wxChar character = event.GetUnicodeKey();
+  if (character == WXK_NONE) {
+    event.Skip();
     return;
   }
+  WithLastFrame(
+      [character](MouseTools& tools) { tools.FormKeyPress(static_cast<char32_t>(character)); });
+}
+
+namespace {
+
+MouseEvent ToMouseEvent(const wxMouseEvent& event) {
+  MouseEvent mouse;
+  mouse.X = event.GetX();
+  mouse.Y = event.GetY();
+  if (event.Button(wxMOUSE_BTN_LEFT)) mouse.Button = MouseButton::Left;
+  if (event.Button(wxMOUSE_BTN_RIGHT)) mouse.Button = MouseButton::Right;
+  if (event.Button(wxMOUSE_BTN_MIDDLE)) mouse.Button = MouseButton::Middle;
+  mouse.State.Shift = event.ShiftDown();
+  mouse.State.Ctrl = event.ControlDown();
+  mouse.State.Left = event.LeftIsDown();
+  mouse.State.Right = event.RightIsDown();
+  mouse.State.Middle = event.MiddleIsDown();
+  mouse.WheelDelta = event.GetWheelRotation();
+  return mouse;
+}
+
+}  // namespace
+
+void TfrmGL::FormMouseDown(wxMouseEvent& event) {
+  event.Skip();  // the canvas takes the focus for the keys
+  // A drag goes on reporting moves outside the window until the button is released.
+  if (!canvas_->HasCapture()) canvas_->CaptureMouse();
+  const MouseEvent mouse = ToMouseEvent(event);
+  WithLastFrame([&mouse](MouseTools& tools) { tools.FormMouseDown(mouse); });
+}
+
+void TfrmGL::FormMouseMove(wxMouseEvent& event) {
+  const MouseEvent mouse = ToMouseEvent(event);
+  WithLastFrame([&mouse](MouseTools& tools) { tools.FormMouseMove(mouse); });
+}
+
+void TfrmGL::FormMouseUp(wxMouseEvent& event) {
+  const wxMouseState held = wxGetMouseState();
+  if (canvas_->HasCapture() && !held.LeftIsDown() && !held.RightIsDown() && !held.MiddleIsDown())
+    canvas_->ReleaseMouse();
+  WithLastFrame([](MouseTools& tools) { tools.FormMouseUp(); });
   event.Skip();
+}
+
+void TfrmGL::FormMouseWheel(wxMouseEvent& event) {
+  const MouseEvent mouse = ToMouseEvent(event);
+  WithLastFrame([&mouse](MouseTools& tools) { tools.FormMouseWheel(mouse); });
+  event.Skip();
+}
+
+// The second press of a double-click is a press as well.
+void TfrmGL::FormDblClick(wxMouseEvent& event) {
+  const ToolWindowsShown now{viewControl_->IsShown(), mainControl_->IsShown(), false};
+  const ToolWindowsShown after =
+      AfterDoubleClick(now, program_.Cover.ItemCount, program_.Cover.HighQuality != 0);
+  if (after.ViewControl && !now.ViewControl) viewControl_->Show();
+  if (after.MainControl && !now.MainControl) mainControl_->Show();
+  FormMouseDown(event);
 }
 
 }  // namespace qe

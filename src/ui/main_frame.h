@@ -5,6 +5,7 @@
 #include <wx/frame.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "app/program.h"
@@ -21,6 +22,7 @@ class wxGLContext;
 namespace qe {
 
 class TForm1;
+class TVCF;
 class Tabout;
 class TLowFPSform;
 
@@ -33,9 +35,11 @@ class TfrmGL : public wxFrame {
   Session& session() { return *session_; }
   WxHost& host() { return host_; }
   TForm1* MainControl() { return mainControl_; }
+  TVCF* ViewControl() { return viewControl_; }
   Tabout* About() { return about_; }
   TLowFPSform* LowFps() { return lowFps_; }
   wxGLCanvas* Canvas() { return canvas_; }
+  wxGLContext* Context() { return context_.get(); }
   // False when start-up could not make a GL context; the window then closes.
   bool Started() const { return started_; }
   // Frames drawn so far.
@@ -52,6 +56,8 @@ class TfrmGL : public wxFrame {
   void StopRotation();
   void HideToolWindowsOverPicture();
   void ShowLowFrameRateWindow();
+  void ShowZoomBars(int position);
+  void FrameEnded();
 
   // One frame drawn and read back as the window shows it. Throws Error when no frame could be
   // drawn.
@@ -63,11 +69,17 @@ class TfrmGL : public wxFrame {
   void Save1Click(wxCommandEvent& event);
   void Export1Click(wxCommandEvent& event);
   void Exit1Click(wxCommandEvent& event);
+  void Viewbar1Click(wxCommandEvent& event);
   void MainControlwindow1Click(wxCommandEvent& event);
   void About2Click(wxCommandEvent& event);
   void Usermanual1Click(wxCommandEvent& event);
   void FormKeyDown(wxKeyEvent& event);
   void FormKeyPress(wxKeyEvent& event);
+  void FormMouseDown(wxMouseEvent& event);
+  void FormMouseMove(wxMouseEvent& event);
+  void FormMouseUp(wxMouseEvent& event);
+  void FormMouseWheel(wxMouseEvent& event);
+  void FormDblClick(wxMouseEvent& event);
 
  private:
   void FormCreate();
@@ -77,6 +89,11 @@ class TfrmGL : public wxFrame {
   void FormActivate();
   void FormClose(wxCloseEvent& event);
   void DrawFrame();
+  // The selection frame: drawn like any other, but not shown.
+  void DrawPickFrame();
+  // Runs a tool of the mouse with the last frame bound for reading its depth.
+  void WithLastFrame(const std::function<void(MouseTools&)>& use);
+  void RunOnFrame(const std::function<void(Renderer&)>& action);
   void OnPaint(wxPaintEvent& event);
   void OnIdle(wxIdleEvent& event);
   void OnCanvasSize(wxSizeEvent& event);
@@ -92,6 +109,7 @@ class TfrmGL : public wxFrame {
   std::string manualAddress_;
   std::unique_ptr<Session> session_;
   TForm1* mainControl_ = nullptr;
+  TVCF* viewControl_ = nullptr;
   Tabout* about_ = nullptr;
   TLowFPSform* lowFps_ = nullptr;
   wxGLCanvas* canvas_ = nullptr;
@@ -105,6 +123,7 @@ class TfrmGL : public wxFrame {
   bool redrawWanted_ = false;
   bool inIdle_ = false;
   bool captureWanted_ = false;
+  bool picking_ = false;
   Bitmap captured_;
   std::uint64_t framesDrawn_ = 0;
 };

@@ -74,6 +74,14 @@ void WxHost::LogLine(const std::string& line) {
   frame_.AppendLogLine(line);
 }
 
+void WxHost::FrameEnded() {
+  frame_.FrameEnded();
+}
+
+void WxHost::ZoomTrackBarsChanged(int position) {
+  frame_.ShowZoomBars(position);
+}
+
 void WxHost::RotationStopped() {
   frame_.StopRotation();
 }

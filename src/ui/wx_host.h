@@ -30,7 +30,7 @@ class WxHost : public Host {
   void Invalidate() override;
   void WindowGeometryChanged() override;
   void AutosizeOutputWindow() override;
-  void FrameEnded() override {}
+  void FrameEnded() override;
 
   // A splash is made for each batch of loads and released after it.
   void ShowProgress(int max, const std::string& pictureFile) override;
@@ -52,7 +52,7 @@ class WxHost : public Host {
   void HideEditItemWindow() override {}
   void RotationStopped() override;
   void HiddenChecksShown() override {}
-  void ZoomTrackBarsChanged(int) override {}
+  void ZoomTrackBarsChanged(int position) override;
   void HighQualityStarting() override;
   void HighQualityProgress(int) override {}
 
