@@ -212,6 +212,7 @@ void TfrmGL::FormActivate() {
 void TfrmGL::FormClose(wxCloseEvent&) {
   // Nothing is saved and nothing asked: the program ends.
   closing_ = true;
+  if (canvas_ != nullptr && canvas_->HasCapture()) canvas_->ReleaseMouse();
   Destroy();
 }
 

@@ -57,16 +57,25 @@ TVCF::TVCF(wxWindow* owner, Renderer& renderer, FrameAction onFrame)
   new wxStaticLine(panel, wxID_ANY, wxPoint(kControlsLeft - kSeparatorWidth / 2 - 1, 4),
                    wxSize(2, 32), wxLI_VERTICAL);
 
-  CheckBox11 = new wxCheckBox(panel, wxID_ANY, "Auto Rotation", wxPoint(kControlsLeft, 1));
-  CheckBox12 = new wxCheckBox(panel, wxID_ANY, "Random Rotation", wxPoint(kControlsLeft, 20));
-  for (wxCheckBox* box : {CheckBox11, CheckBox12}) box->SetWindowVariant(wxWINDOW_VARIANT_SMALL);
+  // Small, so that the two fit one above the other in the bar's height.
+  const auto smallCheckBox = [panel](const char* caption, int top) {
+    auto* box = new wxCheckBox(panel, wxID_ANY, caption, wxPoint(kControlsLeft, top));
+    box->SetWindowVariant(wxWINDOW_VARIANT_SMALL);
+    box->InvalidateBestSize();
+    box->SetSize(box->GetBestSize());
+    return box;
+  };
+  CheckBox11 = smallCheckBox("Auto Rotation", 1);
+  CheckBox12 = smallCheckBox("Random Rotation", 20);
   CheckBox11->SetValue(renderer.Settings.Rotation);
   CheckBox12->SetValue(renderer.Settings.RandomRotation);
   CheckBox11->Bind(wxEVT_CHECKBOX, &TVCF::CheckBox11Click, this);
   CheckBox12->Bind(wxEVT_CHECKBOX, &TVCF::CheckBox12Click, this);
 
-  const int boxesWidth =
-      std::max(CheckBox11->GetBestSize().x, CheckBox12->GetBestSize().x) + kSeparatorWidth;
+  // GTK reports the boxes' best size before their smaller font applies; the text tells.
+  int boxesWidth = 0;
+  for (wxCheckBox* box : {CheckBox11, CheckBox12})
+    boxesWidth = std::max(boxesWidth, box->GetTextExtent(box->GetLabel()).x + 2 * kButtonWidth / 3);
   const int barLeft = kControlsLeft + boxesWidth;
   TrackBar6 = new wxSlider(panel, wxID_ANY, renderer.Settings.ZoomBar, kZoomBarMin, kZoomBarMax,
                            wxPoint(barLeft, 0), wxSize(kClientWidth - barLeft, kClientHeight),

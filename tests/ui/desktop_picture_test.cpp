@@ -2,6 +2,7 @@
 // and clock: the same pixels, for a normal and for a high-quality frame.
 
 #include <gtest/gtest.h>
+#include <wx/tglbtn.h>
 
 #include <filesystem>
 #include <thread>
@@ -14,6 +15,7 @@
 #include "session/render_cover.h"
 #include "ui/main_control.h"
 #include "ui/ui_support.h"
+#include "ui/view_control.h"
 
 namespace qe {
 namespace {
@@ -126,15 +128,29 @@ TEST_F(PictureTest, AutosizeGivesTheDrawingAreaThePicturesSize) {
 }
 
 // A high-quality picture hides the Main Control window where it would lie over the picture.
-TEST_F(PictureTest, AHighQualityPictureMovesTheMainControlWindowOutOfTheWay) {
+TEST_F(PictureTest, AHighQualityPictureMovesTheToolWindowsOutOfTheWayAndSelectsTheCamera) {
   Start(std::string("demo.qe"), kClock);
   WaitSettled();
   frame_->MainControl()->Move(200, 0);
+  frame_->ViewControl()->Move(0, 300);
+  frame_->ViewControl()->ToolButtonClick(static_cast<int>(ToolMode::Scale));
+  ASSERT_EQ(frame_->program().Tool, ToolMode::Scale);
   tCover& cover = frame_->program().Cover;
   cover.HighQuality = 1;
   cover.HighQualityDone = 0;
   frame_->CaptureFrame();
   EXPECT_FALSE(frame_->MainControl()->IsShown());
+  EXPECT_FALSE(frame_->ViewControl()->IsShown());
+  EXPECT_EQ(frame_->program().Tool, ToolMode::Camera);
+  EXPECT_TRUE(static_cast<wxToggleButtonBase*>(frame_->ViewControl()->Button(0))->GetValue());
+
+  // A double-click brings both back while the picture is shown.
+  wxMouseEvent click(wxEVT_LEFT_DCLICK);
+  frame_->Canvas()->ProcessWindowEvent(click);
+  wxMouseEvent release(wxEVT_LEFT_UP);
+  frame_->Canvas()->ProcessWindowEvent(release);
+  EXPECT_TRUE(frame_->ViewControl()->IsShown());
+  EXPECT_TRUE(frame_->MainControl()->IsShown());
 }
 
 }  // namespace
