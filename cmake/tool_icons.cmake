@@ -1,7 +1,8 @@
 # The pictures of the View Control window's tool buttons: SVG files compiled into the ui library
 # as text, so the program needs no picture files beside it. The list is in button order.
 set(QUIRELLE_TOOL_ICONS camera select move scale rotate
-                        view_top view_bottom view_right view_left view_front view_back)
+                        view_front view_spine view_lying
+                        view_above_right view_spine_left view_above_left)
 list(TRANSFORM QUIRELLE_TOOL_ICONS PREPEND ${CMAKE_SOURCE_DIR}/src/ui/icons/)
 list(TRANSFORM QUIRELLE_TOOL_ICONS APPEND .svg)
 # A list's semicolons do not survive the command line; the script splits at |.

@@ -6,8 +6,9 @@
 
 namespace qe {
 
-// Camera, Select, Move, Scale and Rotate, then the six preset views: top, bottom, right side,
-// left side, front and back.
+// Camera, Select, Move, Scale and Rotate, then the six preset views: the front cover, the spine,
+// the spine of the book lying on its side, and three three-quarter views (from above with the fore
+// edge showing, at eye level with the spine showing, from above with the spine showing).
 inline constexpr int kToolIconCount = 11;
 
 // The SVG text of each picture, in button order (compiled in from src/ui/icons).
