@@ -24,8 +24,7 @@ std::string FormatEditNumber(double value) {
     result.erase(result.find_last_not_of('0') + 1);
     if (result.back() == '.') result.pop_back();
   }
-  if (result == "-0") result = "0";
-  return result;
+  return result == "-0" ? std::string("0") : result;
 }
 
 }  // namespace qe
