@@ -49,31 +49,32 @@ std::uint32_t HitName(std::span<const std::uint32_t> selectBuffer, int i) {
   return i >= 1 && word < selectBuffer.size() ? selectBuffer[word] : 0;
 }
 
-Point3 UnprojectAt(Renderer& renderer, int x, int y) {
-  const Program& program = renderer.program;
+FrameMatrices ItemFrameMatrices(Renderer& renderer, int item, bool faceOnly) {
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
   CameraTransform(renderer);
-  const int selected = program.SelectedItem;
-  if (selected >= 0 && selected < program.Cover.ItemCount)
-    ItemTransform(renderer, selected,
-                  program.Tool == ToolMode::Move || program.Tool == ToolMode::Rotate);
+  if (item >= 0 && item < renderer.program.Cover.ItemCount) ItemTransform(renderer, item, faceOnly);
   // The item's cut planes are meant for its drawing, not for the next frame's background.
   DisableCutPlanes();
-
-  GLint viewport[4];
-  GLdouble modelview[16];
-  GLdouble projection[16];
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-  glGetDoublev(GL_PROJECTION_MATRIX, projection);
+  FrameMatrices m;
+  glGetIntegerv(GL_VIEWPORT, m.Viewport);
+  glGetDoublev(GL_MODELVIEW_MATRIX, m.Modelview);
+  glGetDoublev(GL_PROJECTION_MATRIX, m.Projection);
   glPopMatrix();
+  return m;
+}
 
-  const int windowY = viewport[3] - y - 1;
+Point3 UnprojectAt(Renderer& renderer, int x, int y) {
+  const Program& program = renderer.program;
+  const FrameMatrices m =
+      ItemFrameMatrices(renderer, program.SelectedItem,
+                        program.Tool == ToolMode::Move || program.Tool == ToolMode::Rotate);
+  const int windowY = m.Viewport[3] - y - 1;
   GLfloat depth = 1;
   glReadPixels(x, windowY, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
   Point3 point;
-  gluUnProject(x, windowY, depth, modelview, projection, viewport, &point.x, &point.y, &point.z);
+  gluUnProject(x, windowY, depth, m.Modelview, m.Projection, m.Viewport, &point.x, &point.y,
+               &point.z);
   return point;
 }
 

@@ -26,6 +26,17 @@ int PickAt(Renderer& renderer, int x, int y, const std::function<void()>& drawFr
 // name.
 std::uint32_t HitName(std::span<const std::uint32_t> selectBuffer, int i);
 
+// The viewport and matrices that take a point of an item's own frame to the window.
+struct FrameMatrices {
+  int Viewport[4] = {0, 0, 0, 0};
+  double Modelview[16] = {};
+  double Projection[16] = {};
+};
+
+// The matrices of the camera and, for an item (an index outside the items: none), its face
+// alone or its whole transform, from the frame's base.
+FrameMatrices ItemFrameMatrices(Renderer& renderer, int item, bool faceOnly);
+
 // The point under the pointer on the frame last drawn, in the selected item's frame: its face
 // alone for Move and Rotate, its whole transform for Scale (the object's frame without a
 // selected item, or while the item has no picture). Reads the depth of the framebuffer bound for

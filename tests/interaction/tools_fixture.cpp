@@ -11,9 +11,7 @@
 #include "document/cover_defaults.h"
 #include "engine/scene.h"
 #include "engine/slot_plan.h"
-#include "render/camera.h"
-#include "render/cut_planes.h"
-#include "render/item_transform.h"
+#include "interaction/picking.h"
 #include "render/paint_frame.h"
 
 namespace qe::test {
@@ -60,21 +58,11 @@ void ToolsTest::DrawFrame() {
 
 ScreenPoint ToolsTest::Project(int item, double x, double y) {
   glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
   glLoadIdentity();
   glTranslated(0, 0, -9);
-  CameraTransform(frame());
-  ItemTransform(frame(), item, false);
-  DisableCutPlanes();
-  GLint viewport[4];
-  GLdouble modelview[16];
-  GLdouble projection[16];
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-  glGetDoublev(GL_PROJECTION_MATRIX, projection);
-  glPopMatrix();
+  const FrameMatrices m = ItemFrameMatrices(frame(), item, false);
   GLdouble wx = 0, wy = 0, wz = 0;
-  gluProject(x, y, 0, modelview, projection, viewport, &wx, &wy, &wz);
+  gluProject(x, y, 0, m.Modelview, m.Projection, m.Viewport, &wx, &wy, &wz);
   return {wx, kHeight - 1 - wy};
 }
 

@@ -15,9 +15,7 @@
 
 #include "codecs/bitmap.h"
 #include "document/cover_items.h"
-#include "render/camera.h"
-#include "render/cut_planes.h"
-#include "render/item_transform.h"
+#include "interaction/picking.h"
 #include "textures/edit_item_window.h"
 #include "ui/ui_support.h"
 
@@ -49,22 +47,12 @@ class ViewControlWindowTest : public test::DesktopFixture {
   // Where the centre of item i shows on the screen.
   wxPoint ItemOnScreen(int i) {
     frame_->Canvas()->SetCurrent(*frame_->Context());
-    Renderer& renderer = frame_->session().Frame();
     glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
     glLoadIdentity();
     glTranslated(0, 0, -9);
-    CameraTransform(renderer);
-    ItemTransform(renderer, i, false);
-    DisableCutPlanes();
-    GLint viewport[4];
-    GLdouble modelview[16], projection[16];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    glPopMatrix();
+    const FrameMatrices m = ItemFrameMatrices(frame_->session().Frame(), i, false);
     GLdouble x = 0, y = 0, z = 0;
-    gluProject(0, 0, 0, modelview, projection, viewport, &x, &y, &z);
+    gluProject(0, 0, 0, m.Modelview, m.Projection, m.Viewport, &x, &y, &z);
     const wxPoint client(static_cast<int>(std::lround(x)),
                          program().ClientHeight - 1 - static_cast<int>(std::lround(y)));
     return frame_->Canvas()->ClientToScreen(client);
