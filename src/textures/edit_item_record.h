@@ -15,6 +15,7 @@ struct EditItemRecord {
   int EditedIndex = 0;      // the item shown and written back to
   bool Filled = false;      // an item has been shown at all; until then nothing is written back
   bool Filling = false;     // being filled from an item: changes are not edits
+  bool Syncing = false;     // an edit is moving its track bar: bar changes are not edits
   std::string PictureFile;  // the chosen picture, or "text" after a text was rendered
 
   std::string Edit1 = "Unnamed item";  // "Name"

@@ -115,13 +115,31 @@ void ItemWindowChanged(Program& program, ItemControl source) {
   if (record.Filling) return;
   if (source == ItemControl::Method) program.Flags.PictureChanged = true;
   if (const std::optional<BarRule> rule = BarFor(source)) {
+    record.Syncing = true;
     if (const std::optional<float> value = ParseEditNumber(*EditText(record, source))) {
       const double position = std::nearbyint(*value * rule->Scale + rule->Offset);
       record.TrackBar[rule->Bar] =
           static_cast<int>(std::clamp(position, 0.0, static_cast<double>(rule->Maximum)));
     }
+    record.Syncing = false;
   }
   program.Flags.ApplyPending = true;
+}
+
+void ItemTrackBarChanged(Program& program) {
+  EditItemRecord& record = program.EditItem;
+  if (record.Syncing) return;
+  // Read all bars first: writing an edit moves its own bar back onto the value it shows.
+  const int* bars = record.TrackBar;
+  const double values[] = {(bars[0] - 50) / 20.0, (bars[1] - 50) / 20.0, bars[2] / 40.0,
+                           bars[3] / 40.0, double(bars[4])};
+  const ItemControl edits[] = {ItemControl::Edit2, ItemControl::Edit3, ItemControl::Edit4,
+                               ItemControl::Edit5, ItemControl::Edit6};
+  for (std::size_t k = 0; k < std::size(edits); ++k) {
+    *EditText(record, edits[k]) = FormatEditNumber(values[k]);
+    ItemWindowChanged(program, edits[k]);
+  }
+  program.host.EditItemChanged();
 }
 
 void WriteItemEdit(Program& program, ItemControl edit, double value) {

@@ -19,6 +19,10 @@ void FillItemWindow(Program& program, int i);
 // number moves its track bar (a text that is no number leaves it) and the record is pending.
 void ItemWindowChanged(Program& program, ItemControl source);
 
+// A track bar moved: unless the bars are being set from an edit, all five edits are written from
+// all five bars (Program::EditItem.TrackBar), each running the change handler.
+void ItemTrackBarChanged(Program& program);
+
 // Writes a number into Edit2 ... Edit6 as the edits show numbers, runs the change handler for
 // that edit and tells the host.
 void WriteItemEdit(Program& program, ItemControl edit, double value);

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "textures/text_picture.h"
+
 class wxWindow;
 
 namespace qe {
@@ -26,6 +28,8 @@ class DesktopDialogs {
   // The dialog replaces an existing file without asking.
   virtual std::optional<ChosenFile> ChooseFileToSave(wxWindow* parent, const std::string& filter,
                                                      const std::string& folder) = 0;
+  // A font for text items, starting from current; nothing on cancel.
+  virtual std::optional<TextFont> ChooseFont(wxWindow* parent, const TextFont& current) = 0;
   virtual void ShowMessage(wxWindow* parent, const std::string& text) = 0;
   // The address goes to the user's web browser.
   virtual void OpenInBrowser(const std::string& address) = 0;

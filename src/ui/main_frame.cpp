@@ -7,6 +7,8 @@
 #include <wx/sizer.h>
 #include <wx/stdpaths.h>
 
+#include <algorithm>
+
 #include "app/error.h"
 #include "app/manual_address.h"
 #include "document/new_cover.h"
@@ -24,6 +26,7 @@
 #include "session/first_activation.h"
 #include "session/tool_window_places.h"
 #include "ui/about_form.h"
+#include "ui/edit_item.h"
 #include "ui/frame_canvas.h"
 #include "ui/low_fps_form.h"
 #include "ui/main_control.h"
@@ -35,6 +38,7 @@ namespace qe {
 namespace {
 
 constexpr const char* kCoverFileFilter = "dorizuru vadazi|*.qe";
+constexpr int kEditItemTop = 40;
 
 // A tool window out of the way for as long as the object lives; shown again afterwards if it was
 // shown before, whatever happened meanwhile.
@@ -106,6 +110,7 @@ void TfrmGL::FormCreate() {
   viewControl_ =
       new TVCF(this, session_->Frame(),
                [this](const std::function<void(Renderer&)>& action) { RunOnFrame(action); });
+  editItem_ = new TIEForm(this, program_, *dialogs_, CorePictureReader());
   MouseTools& mouse = session_->Tools();
   mouse.DrawFrame = [this] { DrawPickFrame(); };
   mouse.TakeScreenshot = [this] { TakeScreenshot(program_, [this] { return CaptureFrame(); }); };
@@ -158,6 +163,7 @@ void TfrmGL::FormCreate() {
   Bind(wxEVT_MENU, &TfrmGL::Exit1Click, this, kExit1);
   Bind(wxEVT_MENU, &TfrmGL::Viewbar1Click, this, kViewbar1);
   Bind(wxEVT_MENU, &TfrmGL::MainControlwindow1Click, this, kMainControlwindow1);
+  Bind(wxEVT_MENU, &TfrmGL::Edititemwindow1Click, this, kEdititemwindow1);
   Bind(wxEVT_MENU, &TfrmGL::About2Click, this, kAbout2);
   Bind(wxEVT_MENU, &TfrmGL::Usermanual1Click, this, kUsermanual1);
 
@@ -200,6 +206,11 @@ void TfrmGL::FormActivate() {
                                 mainControl_->Move(TopRightLeft(screen, width), 0);
                                 const int height = viewControl_->GetSize().y;
                                 viewControl_->Move(0, ViewControlTop(screen, GetSize().y, height));
+                                // Under the Main Control window, kept on the screen.
+                                const int left =
+                                    std::min(mainControl_->GetPosition().x,
+                                             TopRightLeft(screen, editItem_->GetSize().x));
+                                editItem_->Move(left, kEditItemTop);
                               },
                               [this] {
                                 mainControl_->Show();
@@ -355,11 +366,25 @@ void TfrmGL::HideToolWindowsOverPicture() {
     viewControl_->Hide();
   if (CoversMainWindowFromRight(mainControl_->GetPosition().x, program_.Window))
     mainControl_->Hide();
+  if (CoversMainWindowFromRight(editItem_->GetPosition().x, program_.Window)) editItem_->Hide();
 }
 
 void TfrmGL::ShowZoomBars(int position) {
   session_->Frame().Settings.ZoomBar = position;
   viewControl_->ShowZoomBar(position);
+}
+
+void TfrmGL::ShowEditItemRecord() {
+  if (editItem_ != nullptr) editItem_->ShowRecord();
+}
+
+void TfrmGL::HideEditItemWindow() {
+  if (editItem_ != nullptr) editItem_->Hide();
+}
+
+void TfrmGL::ShowEditItemWindow() {
+  editItem_->Show();
+  editItem_->Raise();
 }
 
 void TfrmGL::FrameEnded() {
@@ -431,6 +456,14 @@ void TfrmGL::Viewbar1Click(wxCommandEvent&) {
 void TfrmGL::MainControlwindow1Click(wxCommandEvent&) {
   mainControl_->Show();
   mainControl_->Raise();
+}
+
+void TfrmGL::Edititemwindow1Click(wxCommandEvent& event) {
+  const ToolWindowsShown now{viewControl_->IsShown(), mainControl_->IsShown(),
+                             editItem_->IsShown()};
+  const ToolWindowsShown after = AfterShowEditItemCommand(now, program_.Cover.ItemCount);
+  if (after.EditItem) ShowEditItemWindow();
+  if (after.MainControl && !now.MainControl) MainControlwindow1Click(event);
 }
 
 void TfrmGL::About2Click(wxCommandEvent&) {
@@ -516,9 +549,11 @@ void TfrmGL::FormMouseWheel(wxMouseEvent& event) {
 
 // The second press of a double-click is a press as well.
 void TfrmGL::FormDblClick(wxMouseEvent& event) {
-  const ToolWindowsShown now{viewControl_->IsShown(), mainControl_->IsShown(), false};
+  const ToolWindowsShown now{viewControl_->IsShown(), mainControl_->IsShown(),
+                             editItem_->IsShown()};
   const ToolWindowsShown after =
       AfterDoubleClick(now, program_.Cover.ItemCount, program_.Cover.HighQuality != 0);
+  if (after.EditItem && !now.EditItem) editItem_->Show();
   if (after.ViewControl && !now.ViewControl) viewControl_->Show();
   if (after.MainControl && !now.MainControl) mainControl_->Show();
   FormMouseDown(event);

@@ -22,6 +22,7 @@ class wxGLContext;
 namespace qe {
 
 class TForm1;
+class TIEForm;
 class TVCF;
 class Tabout;
 class TLowFPSform;
@@ -36,6 +37,7 @@ class TfrmGL : public wxFrame {
   WxHost& host() { return host_; }
   TForm1* MainControl() { return mainControl_; }
   TVCF* ViewControl() { return viewControl_; }
+  TIEForm* EditItem() { return editItem_; }
   Tabout* About() { return about_; }
   TLowFPSform* LowFps() { return lowFps_; }
   wxGLCanvas* Canvas() { return canvas_; }
@@ -57,6 +59,10 @@ class TfrmGL : public wxFrame {
   void HideToolWindowsOverPicture();
   void ShowLowFrameRateWindow();
   void ShowZoomBars(int position);
+  // The Edit Item window shows Program::EditItem again; hides or shows it.
+  void ShowEditItemRecord();
+  void HideEditItemWindow();
+  void ShowEditItemWindow();
   void FrameEnded();
 
   // One frame drawn and read back as the window shows it. Throws Error when no frame could be
@@ -71,6 +77,7 @@ class TfrmGL : public wxFrame {
   void Exit1Click(wxCommandEvent& event);
   void Viewbar1Click(wxCommandEvent& event);
   void MainControlwindow1Click(wxCommandEvent& event);
+  void Edititemwindow1Click(wxCommandEvent& event);
   void About2Click(wxCommandEvent& event);
   void Usermanual1Click(wxCommandEvent& event);
   void FormKeyDown(wxKeyEvent& event);
@@ -110,6 +117,7 @@ class TfrmGL : public wxFrame {
   std::unique_ptr<Session> session_;
   TForm1* mainControl_ = nullptr;
   TVCF* viewControl_ = nullptr;
+  TIEForm* editItem_ = nullptr;
   Tabout* about_ = nullptr;
   TLowFPSform* lowFps_ = nullptr;
   wxGLCanvas* canvas_ = nullptr;

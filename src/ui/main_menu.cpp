@@ -18,7 +18,6 @@ wxMenuBar* MakeMainMenu() {
   window->Append(kViewbar1, "Show Toolbar window");
   window->Append(kMainControlwindow1, "Show Main Control window");
   window->Append(kEdititemwindow1, "Show Edit Item window");
-  window->Enable(kEdititemwindow1, false);
 
   auto* help = new wxMenu;
   help->Append(kUsermanual1, "Online manual...");

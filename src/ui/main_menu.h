@@ -20,8 +20,7 @@ enum MainMenuId : int {
   kAbout2,
 };
 
-// File, Window and Help. The windows some Window entries show do not exist yet: their entries
-// are there, disabled.
+// File, Window and Help.
 wxMenuBar* MakeMainMenu();
 
 }  // namespace qe

@@ -78,6 +78,14 @@ void WxHost::FrameEnded() {
   frame_.FrameEnded();
 }
 
+void WxHost::EditItemChanged() {
+  frame_.ShowEditItemRecord();
+}
+
+void WxHost::HideEditItemWindow() {
+  frame_.HideEditItemWindow();
+}
+
 void WxHost::ZoomTrackBarsChanged(int position) {
   frame_.ShowZoomBars(position);
 }

@@ -39,8 +39,7 @@ class WxHost : public Host {
   // The splash of the batch under way; null between batches.
   Tstatusform* Splash() { return splash_; }
   void ShowLowFrameRateWindow() override;
-  // The Edit Item and View Control windows are not part of the desktop yet: nothing to show or
-  // update.
+  // The item list is not part of the desktop yet: nothing to show or update.
 
   void LogLine(const std::string& line) override;
   void CoverToControls() override {}
@@ -48,8 +47,8 @@ class WxHost : public Host {
   void ItemAdded(int) override {}
   void ItemRenamed(int) override {}
   void ItemSelected(int) override {}
-  void EditItemChanged() override {}
-  void HideEditItemWindow() override {}
+  void EditItemChanged() override;
+  void HideEditItemWindow() override;
   void RotationStopped() override;
   void HiddenChecksShown() override {}
   void ZoomTrackBarsChanged(int position) override;

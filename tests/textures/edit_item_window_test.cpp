@@ -111,5 +111,37 @@ TEST_F(EditItemWindowTest, WrittenNumbersMoveTheirBarsAndWaitForTheFrame) {
   EXPECT_EQ(program_.EditItem.TrackBar[2], 20);
 }
 
+// A bar moved right after a fill writes every edit from the bars, which a fill left where they
+// were: the numbers of the item shown give way to the old positions.
+TEST_F(EditItemWindowTest, MovingABarWritesAllFiveEditsFromAllFiveBars) {
+  tCoverItem& item = program_.Cover.Items[1];
+  item.PosX = 1;
+  item.PosY = -1;
+  item.Width = 2;
+  item.Height = 0.5f;
+  item.Angle = 45;
+  program_.EditItem.TrackBar[0] = 60;
+  program_.EditItem.TrackBar[1] = 50;
+  program_.EditItem.TrackBar[2] = 41;
+  program_.EditItem.TrackBar[3] = 40;
+  FillItemWindow(program_, 1);
+  ASSERT_EQ(program_.EditItem.Edit2, "1");
+
+  program_.EditItem.TrackBar[4] = 300;
+  ItemTrackBarChanged(program_);
+  const EditItemRecord& r = program_.EditItem;
+  EXPECT_EQ(r.Edit2 + " " + r.Edit3 + " " + r.Edit4 + " " + r.Edit5 + " " + r.Edit6,
+            "0.5 0 1.025 1 300");
+  EXPECT_EQ(r.TrackBar[0], 60);
+  EXPECT_EQ(r.TrackBar[2], 41);
+  EXPECT_TRUE(program_.Flags.ApplyPending);
+
+  // While an edit moves its bar, the bar's own change is no edit.
+  program_.EditItem.Syncing = true;
+  program_.EditItem.TrackBar[4] = 10;
+  ItemTrackBarChanged(program_);
+  EXPECT_EQ(program_.EditItem.Edit6, "300");
+}
+
 }  // namespace
 }  // namespace qe::test

@@ -52,6 +52,14 @@ std::optional<ChosenFile> ScriptedDialogs::ChooseFileToSave(wxWindow*, const std
   return Next("save", filter, folder);
 }
 
+std::optional<TextFont> ScriptedDialogs::ChooseFont(wxWindow*, const TextFont& current) {
+  script_->FontsAsked.push_back(current);
+  if (script_->Fonts.empty()) return std::nullopt;
+  std::optional<TextFont> answer = script_->Fonts.front();
+  script_->Fonts.pop_front();
+  return answer;
+}
+
 void ScriptedDialogs::ShowMessage(wxWindow*, const std::string& text) {
   script_->Messages.push_back(text);
 }

@@ -35,7 +35,9 @@ class ScriptedDialogs : public DesktopDialogs {
     std::deque<std::optional<ChosenFile>> Answers;
     std::vector<Question> Asked;
     std::vector<std::string> Messages;
-    std::vector<std::string> Opened;  // addresses sent to the browser
+    std::vector<std::string> Opened;            // addresses sent to the browser
+    std::deque<std::optional<TextFont>> Fonts;  // answers of the font dialog
+    std::vector<TextFont> FontsAsked;           // the font each font dialog started from
   };
 
   explicit ScriptedDialogs(std::shared_ptr<Script> script) : script_(std::move(script)) {}
@@ -44,6 +46,7 @@ class ScriptedDialogs : public DesktopDialogs {
                                              const std::string& folder) override;
   std::optional<ChosenFile> ChooseFileToSave(wxWindow*, const std::string& filter,
                                              const std::string& folder) override;
+  std::optional<TextFont> ChooseFont(wxWindow*, const TextFont& current) override;
   void ShowMessage(wxWindow*, const std::string& text) override;
   void OpenInBrowser(const std::string& address) override;
 
