@@ -2,6 +2,8 @@
 // The dialogs the main window opens, behind one seam: tests supply the chosen names and collect
 // the messages instead of showing modal windows.
 
+#include <wx/colour.h>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +29,8 @@ class DesktopDialogs {
   virtual std::optional<ChosenFile> ChooseFileToSave(wxWindow* parent, const std::string& filter,
                                                      const std::string& folder) = 0;
   virtual void ShowMessage(wxWindow* parent, const std::string& text) = 0;
+  // A colour, starting from initial; nothing on cancel.
+  virtual std::optional<wxColour> ChooseColour(wxWindow* parent, const wxColour& initial) = 0;
   // The address goes to the user's web browser.
   virtual void OpenInBrowser(const std::string& address) = 0;
 };

@@ -92,7 +92,9 @@ TfrmGL::~TfrmGL() {
 
 void TfrmGL::FormCreate() {
   // Every log line also goes to the Log tab, so that window comes first.
-  mainControl_ = new TForm1(this);
+  mainControl_ =
+      new TForm1(this, program_, *dialogs_,
+                 [this](const std::function<void(Renderer&)>& action) { RunOnFrame(action); });
   const wxString executable = executablePath_.empty() ? wxStandardPaths::Get().GetExecutablePath()
                                                       : wxString::FromUTF8(executablePath_);
   manualAddress_ = ManualAddress(wxPathOnly(executable).utf8_string());
@@ -206,6 +208,7 @@ void TfrmGL::FormActivate() {
                                 viewControl_->Show();
                               }};
   qe::FormActivate(program_, commandLineCover_, steps);
+  mainControl_->ShowMainPictures();
   RequestRedraw();
 }
 
@@ -376,6 +379,7 @@ void TfrmGL::New1Click(wxCommandEvent&) {
   } catch (const Error& error) {
     ShowMessage(error.what());
   }
+  mainControl_->ShowMainPictures();
   RequestRedraw();
 }
 
@@ -390,6 +394,7 @@ void TfrmGL::Open1Click(wxCommandEvent&) {
   } catch (const Error& error) {
     ShowMessage(error.what());
   }
+  mainControl_->ShowMainPictures();
   RequestRedraw();
 }
 

@@ -36,6 +36,10 @@ class ScriptedDialogs : public DesktopDialogs {
     std::vector<Question> Asked;
     std::vector<std::string> Messages;
     std::vector<std::string> Opened;  // addresses sent to the browser
+
+    // The colour dialog's answers (nothing queued: cancel), and the colour each one started from.
+    std::deque<std::optional<wxColour>> Colours;
+    std::vector<wxColour> ColoursAsked;
   };
 
   explicit ScriptedDialogs(std::shared_ptr<Script> script) : script_(std::move(script)) {}
@@ -45,6 +49,7 @@ class ScriptedDialogs : public DesktopDialogs {
   std::optional<ChosenFile> ChooseFileToSave(wxWindow*, const std::string& filter,
                                              const std::string& folder) override;
   void ShowMessage(wxWindow*, const std::string& text) override;
+  std::optional<wxColour> ChooseColour(wxWindow*, const wxColour& initial) override;
   void OpenInBrowser(const std::string& address) override;
 
  private:
