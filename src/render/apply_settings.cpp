@@ -78,14 +78,18 @@ void ApplySettings(Renderer& renderer, const ProportionBars& bars) {
   ApplyLightAndMaterial(renderer);
 }
 
+int ProportionBarFor(float size) {
+  const double position = std::nearbyint(static_cast<double>(size) * 50);
+  // A cover file may hold any bits; a bar has its range.
+  if (!std::isfinite(position)) return 50;
+  return static_cast<int>(
+      std::clamp(position, double{kProportionBarMin}, double{kProportionBarMax}));
+}
+
 void ReapplySettings(Renderer& renderer) {
   const tCover& cover = renderer.program.Cover;
-  const auto bar = [](float size) {
-    const double position = std::nearbyint(static_cast<double>(size) * 50);
-    // A cover file may hold any bits; a bar has its range.
-    return std::isfinite(position) ? static_cast<int>(std::clamp(position, 10.0, 100.0)) : 50;
-  };
-  ApplySettings(renderer, {bar(cover.SizeX), bar(cover.SizeY), bar(cover.SizeZ)});
+  ApplySettings(renderer, {ProportionBarFor(cover.SizeX), ProportionBarFor(cover.SizeY),
+                           ProportionBarFor(cover.SizeZ)});
 }
 
 }  // namespace qe

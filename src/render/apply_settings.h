@@ -21,8 +21,15 @@ struct ProportionBars {
 // light colours and material on the GL. A plane text that is not a number leaves its plane.
 void ApplySettings(Renderer& renderer, const ProportionBars& bars);
 
+inline constexpr int kProportionBarMin = 10;
+inline constexpr int kProportionBarMax = 100;
+
+// The proportion bar position that shows a size: size * 50, rounded, within the bar's range (50
+// for a size that is no number).
+int ProportionBarFor(float size);
+
 // The general change handler run from outside the Main tab: the proportion bars stand where the
-// cover's proportions put them (size * 50, rounded).
+// cover's proportions put them.
 void ReapplySettings(Renderer& renderer);
 
 // Polygon mode of "How to draw elements..." item 0 ... 6 for front and back faces; another

@@ -22,11 +22,16 @@ void LoadMainPicture(Program& program, int n, const std::string& path) {
 }
 
 void ChooseMainPicture(Program& program, int n, const std::string& path) {
+  ChooseMainPicture(program, n, path, ReadPicture);
+}
+
+void ChooseMainPicture(Program& program, int n, const std::string& path,
+                       const PictureReader& read) {
   CheckMainPicture(n);
   program.LogEvent("Loading Texture from " + path);
   Bitmap picture;
   try {
-    picture = ReadPicture(path);
+    picture = read(path);
   } catch (const PictureError& error) {
     program.LogEvent(error.what());
     program.host.MessageBox(error.what());

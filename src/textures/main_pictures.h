@@ -2,7 +2,10 @@
 // The four main pictures of the Main Control window (1 "Cover", 2 "Root", 3 "Background",
 // 4 "Table"), held decoded in Program::MainPictures.
 
+#include <functional>
 #include <string>
+
+#include "codecs/bitmap.h"
 
 namespace qe {
 
@@ -18,5 +21,11 @@ void LoadMainPicture(Program& program, int n, const std::string& path);
 // and a message box with the reason. Then InputError with the same text is thrown, which the
 // caller need not show again; nothing has changed. Throws Error for n outside 1..4.
 void ChooseMainPicture(Program& program, int n, const std::string& path);
+
+// Decodes a chosen picture file; throws PictureError naming the file when it can't.
+using PictureReader = std::function<Bitmap(const std::string& path)>;
+
+// The same with the front end's reader, which may know more kinds of picture than JPEG and PNG.
+void ChooseMainPicture(Program& program, int n, const std::string& path, const PictureReader& read);
 
 }  // namespace qe

@@ -74,6 +74,13 @@ class WxDialogs : public DesktopDialogs {
   void ShowMessage(wxWindow* parent, const std::string& text) override {
     wxMessageBox(wxString::FromUTF8(text), "Quirelle", wxOK, parent);
   }
+  std::optional<wxColour> ChooseColour(wxWindow* parent, const wxColour& initial) override {
+    wxColourData data;
+    data.SetColour(initial);
+    wxColourDialog dialog(parent, &data);
+    if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+    return dialog.GetColourData().GetColour();
+  }
   void OpenInBrowser(const std::string& address) override {
     wxLaunchDefaultBrowser(wxString::FromUTF8(address));
   }

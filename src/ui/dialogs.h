@@ -2,6 +2,8 @@
 // The dialogs the main window opens, behind one seam: tests supply the chosen names and collect
 // the messages instead of showing modal windows.
 
+#include <wx/colour.h>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +33,8 @@ class DesktopDialogs {
   // A font for text items, starting from current; nothing on cancel.
   virtual std::optional<TextFont> ChooseFont(wxWindow* parent, const TextFont& current) = 0;
   virtual void ShowMessage(wxWindow* parent, const std::string& text) = 0;
+  // A colour, starting from initial; nothing on cancel.
+  virtual std::optional<wxColour> ChooseColour(wxWindow* parent, const wxColour& initial) = 0;
   // The address goes to the user's web browser.
   virtual void OpenInBrowser(const std::string& address) = 0;
 };

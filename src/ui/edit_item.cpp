@@ -15,7 +15,6 @@
 
 #include "app/error.h"
 #include "app/program.h"
-#include "codecs/picture_file.h"
 #include "textures/edit_item_actions.h"
 #include "textures/edit_item_window.h"
 #include "textures/store_edited_item.h"
@@ -96,12 +95,7 @@ void ShowRadio(wxRadioBox* group, int index) {
 
 }  // namespace
 
-PictureReader CorePictureReader() {
-  return {"Pictures (*.jpg;*.jpeg;*.png)|*.jpg;*.jpeg;*.png;*.JPG;*.JPEG;*.PNG|All files|*",
-          [](const std::string& path) { return ReadPicture(path); }};
-}
-
-TIEForm::TIEForm(wxWindow* owner, Program& program, DesktopDialogs& dialogs, PictureReader reader)
+TIEForm::TIEForm(wxWindow* owner, Program& program, DesktopDialogs& dialogs, PictureFiles reader)
     : wxFrame(owner, wxID_ANY, "EDIT ITEM", wxDefaultPosition, wxDefaultSize, kToolWindowStyle),
       program_(program),
       dialogs_(dialogs),

@@ -28,17 +28,14 @@ class ItemPreview;
 
 // How "Browse" finds and reads pictures: the dialog's filter ("caption|patterns|...") and the
 // reader, which throws Error naming the file when it can't read it.
-struct PictureReader {
+struct PictureFiles {
   std::string Filter;
   std::function<Bitmap(const std::string&)> Read;
 };
 
-// JPEG and PNG through the core's reader.
-PictureReader CorePictureReader();
-
 class TIEForm : public wxFrame {
  public:
-  TIEForm(wxWindow* owner, Program& program, DesktopDialogs& dialogs, PictureReader reader);
+  TIEForm(wxWindow* owner, Program& program, DesktopDialogs& dialogs, PictureFiles reader);
 
   // The controls show the record again (after a fill or a change made elsewhere).
   void ShowRecord();
@@ -89,7 +86,7 @@ class TIEForm : public wxFrame {
 
   Program& program_;
   DesktopDialogs& dialogs_;
-  PictureReader reader_;
+  PictureFiles reader_;
   wxSimplebook* panels_ = nullptr;  // IP and TP
 };
 

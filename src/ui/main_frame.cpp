@@ -31,6 +31,7 @@
 #include "ui/low_fps_form.h"
 #include "ui/main_control.h"
 #include "ui/main_menu.h"
+#include "ui/picture_formats.h"
 #include "ui/view_control.h"
 
 namespace qe {
@@ -96,7 +97,9 @@ TfrmGL::~TfrmGL() {
 
 void TfrmGL::FormCreate() {
   // Every log line also goes to the Log tab, so that window comes first.
-  mainControl_ = new TForm1(this);
+  mainControl_ =
+      new TForm1(this, program_, *dialogs_,
+                 [this](const std::function<void(Renderer&)>& action) { RunOnFrame(action); });
   const wxString executable = executablePath_.empty() ? wxStandardPaths::Get().GetExecutablePath()
                                                       : wxString::FromUTF8(executablePath_);
   manualAddress_ = ManualAddress(wxPathOnly(executable).utf8_string());
@@ -110,7 +113,9 @@ void TfrmGL::FormCreate() {
   viewControl_ =
       new TVCF(this, session_->Frame(),
                [this](const std::function<void(Renderer&)>& action) { RunOnFrame(action); });
-  editItem_ = new TIEForm(this, program_, *dialogs_, CorePictureReader());
+  editItem_ = new TIEForm(this, program_, *dialogs_,
+                          PictureFiles{PictureDialogFilter(), ReadChosenPicture});
+  mainControl_->OnShowEditItem = [this] { ShowEditItemWindow(); };
   MouseTools& mouse = session_->Tools();
   mouse.DrawFrame = [this] { DrawPickFrame(); };
   mouse.TakeScreenshot = [this] { TakeScreenshot(program_, [this] { return CaptureFrame(); }); };
@@ -217,6 +222,7 @@ void TfrmGL::FormActivate() {
                                 viewControl_->Show();
                               }};
   qe::FormActivate(program_, commandLineCover_, steps);
+  mainControl_->ShowMainPictures();
   RequestRedraw();
 }
 
@@ -401,6 +407,7 @@ void TfrmGL::New1Click(wxCommandEvent&) {
   } catch (const Error& error) {
     ShowMessage(error.what());
   }
+  mainControl_->ShowMainPictures();
   RequestRedraw();
 }
 
@@ -415,6 +422,7 @@ void TfrmGL::Open1Click(wxCommandEvent&) {
   } catch (const Error& error) {
     ShowMessage(error.what());
   }
+  mainControl_->ShowMainPictures();
   RequestRedraw();
 }
 

@@ -2,6 +2,7 @@
 
 #include <wx/gdicmn.h>
 
+#include "ui/main_control.h"
 #include "ui/main_frame.h"
 #include "ui/splash_form.h"
 
@@ -72,6 +73,35 @@ void WxHost::ShowLowFrameRateWindow() {
 
 void WxHost::LogLine(const std::string& line) {
   frame_.AppendLogLine(line);
+}
+
+// The Main Control window shows the document; it is the main window's first child.
+void WxHost::CoverToControls() {
+  if (TForm1* control = frame_.MainControl()) control->CoverToControls();
+}
+
+void WxHost::ItemListRefreshed() {
+  if (TForm1* control = frame_.MainControl()) control->ItemListRefreshed();
+}
+
+void WxHost::ItemAdded(int n) {
+  if (TForm1* control = frame_.MainControl()) control->ItemAdded(n);
+}
+
+void WxHost::ItemRenamed(int i) {
+  if (TForm1* control = frame_.MainControl()) control->ItemRenamed(i);
+}
+
+void WxHost::ItemSelected(int i) {
+  if (TForm1* control = frame_.MainControl()) control->ItemSelected(i);
+}
+
+void WxHost::HiddenChecksShown() {
+  if (TForm1* control = frame_.MainControl()) control->ShowHiddenChecks();
+}
+
+void WxHost::HighQualityProgress(int percent) {
+  if (TForm1* control = frame_.MainControl()) control->ShowHighQualityProgress(percent);
 }
 
 void WxHost::FrameEnded() {

@@ -39,21 +39,20 @@ class WxHost : public Host {
   // The splash of the batch under way; null between batches.
   Tstatusform* Splash() { return splash_; }
   void ShowLowFrameRateWindow() override;
-  // The item list is not part of the desktop yet: nothing to show or update.
 
   void LogLine(const std::string& line) override;
-  void CoverToControls() override {}
-  void ItemListRefreshed() override {}
-  void ItemAdded(int) override {}
-  void ItemRenamed(int) override {}
-  void ItemSelected(int) override {}
+  void CoverToControls() override;
+  void ItemListRefreshed() override;
+  void ItemAdded(int n) override;
+  void ItemRenamed(int i) override;
+  void ItemSelected(int i) override;
   void EditItemChanged() override;
   void HideEditItemWindow() override;
   void RotationStopped() override;
-  void HiddenChecksShown() override {}
+  void HiddenChecksShown() override;
   void ZoomTrackBarsChanged(int position) override;
   void HighQualityStarting() override;
-  void HighQualityProgress(int) override {}
+  void HighQualityProgress(int percent) override;
 
  private:
   TfrmGL& frame_;

@@ -64,6 +64,14 @@ void ScriptedDialogs::ShowMessage(wxWindow*, const std::string& text) {
   script_->Messages.push_back(text);
 }
 
+std::optional<wxColour> ScriptedDialogs::ChooseColour(wxWindow*, const wxColour& initial) {
+  script_->ColoursAsked.push_back(initial);
+  if (script_->Colours.empty()) return std::nullopt;
+  std::optional<wxColour> answer = script_->Colours.front();
+  script_->Colours.pop_front();
+  return answer;
+}
+
 void ScriptedDialogs::OpenInBrowser(const std::string& address) {
   script_->Opened.push_back(address);
 }

@@ -38,6 +38,10 @@ class ScriptedDialogs : public DesktopDialogs {
     std::vector<std::string> Opened;            // addresses sent to the browser
     std::deque<std::optional<TextFont>> Fonts;  // answers of the font dialog
     std::vector<TextFont> FontsAsked;           // the font each font dialog started from
+
+    // The colour dialog's answers (nothing queued: cancel), and the colour each one started from.
+    std::deque<std::optional<wxColour>> Colours;
+    std::vector<wxColour> ColoursAsked;
   };
 
   explicit ScriptedDialogs(std::shared_ptr<Script> script) : script_(std::move(script)) {}
@@ -48,6 +52,7 @@ class ScriptedDialogs : public DesktopDialogs {
                                              const std::string& folder) override;
   std::optional<TextFont> ChooseFont(wxWindow*, const TextFont& current) override;
   void ShowMessage(wxWindow*, const std::string& text) override;
+  std::optional<wxColour> ChooseColour(wxWindow*, const wxColour& initial) override;
   void OpenInBrowser(const std::string& address) override;
 
  private:
