@@ -8,6 +8,7 @@
 #include "app/decimal.h"
 #include "app/error.h"
 #include "app/program.h"
+#include "cli/changes_file.h"
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "cli/picture_options.h"
@@ -22,6 +23,7 @@ namespace {
 
 struct NewArguments {
   std::string Cover;
+  std::string ChangesFile;
   NewCoverSettings Settings;
 };
 
@@ -94,6 +96,13 @@ void DescribeNew(OptionParser& parser, NewArguments& a) {
                  return "";
                });
   AddViewOptions(parser, s.Turn, s.Tilt, s.Zoom, {"(default 0)", "(default 0)", "(default 0.5)"});
+  parser.Value("--from", "FILE.json",
+               "JSON of the shape \"info\" prints (\"-\" for standard input), applied to\n"
+               "the new cover after the options above, as \"apply\" applies it",
+               [&a](const std::string& text) -> std::string {
+                 a.ChangesFile = text;
+                 return "";
+               });
   parser.Flag("--force",
               "replace an existing COVER.qe and the main pictures of an existing\n"
               "book folder (its other files stay)",
@@ -129,6 +138,14 @@ int RunNew(CliContext& context, const std::vector<std::string>& args) {
   if (const std::optional<int> done = ReadCommandArguments(parser, "new", args, kNewIntroduction))
     return *done;
 
+  if (!arguments.ChangesFile.empty()) {
+    try {
+      arguments.Settings.Changes = ReadChangesText(arguments.ChangesFile);
+    } catch (const InputError& e) {
+      PrintMessage("new", e.what());
+      return kExitUsage;
+    }
+  }
   // Past a file-size limit a write fails and the work is put back, instead of the process
   // being killed halfway.
   std::signal(SIGXFSZ, SIG_IGN);

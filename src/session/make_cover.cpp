@@ -8,9 +8,13 @@
 #include "app/program.h"
 #include "document/book_folder.h"
 #include "document/cover_codes.h"
+#include "document/cover_defaults.h"
 #include "document/cover_names.h"
 #include "document/cover_pictures.h"
+#include "document/cover_view.h"
 #include "document/new_cover.h"
+#include "document/short_string.h"
+#include "session/apply_changes.h"
 #include "session/front_proportions.h"
 #include "session/headless_session.h"
 #include "session/save_new_cover.h"
@@ -108,6 +112,14 @@ void MakeInScratch(Program& program, const std::string& scratchName,
   }
 }
 
+// The changes read against the cover as it stands, under the name it will have.
+PreparedChanges ChangesFor(Program& program, const std::string& coverPath,
+                           const NewCoverSettings& settings) {
+  tCover cover = program.Cover;
+  SetShortString(cover.BookName, CoverNameFromPath(coverPath));
+  return PrepareChanges(ReadCoverChanges(*settings.Changes, cover));
+}
+
 // The failure's text, with the scratch folder when it could not be removed.
 std::string WithoutScratch(std::string text, ScratchFolder& scratch) {
   if (!scratch.Remove())
@@ -141,6 +153,11 @@ MadeCover MakeCover(Program& program, const std::string& coverPath,
                     const NewCoverSettings& settings) {
   CheckNewCoverPath(coverPath, program.AppPath, settings.Force);
   ReadMainPictures(settings.Pictures);
+  if (settings.Changes) {
+    // Refused before anything starts, against a cover as "New..." makes it.
+    ResetCoverDefaults(program);
+    ChangesFor(program, coverPath, settings);
+  }
 
   std::unique_ptr<HeadlessSession> session = HeadlessSession::Start(program, {});
   // The program would end here.
@@ -153,6 +170,18 @@ MadeCover MakeCover(Program& program, const std::string& coverPath,
   ScratchFolder scratch(program.AppPath + "books/", kScratchPrefix);
   try {
     MakeInScratch(program, scratch.Name(), settings);
+    if (settings.Changes) {
+      // The camera and the window live outside the record until it is saved.
+      StoreView(program, program.Cover);
+      PreparedChanges changes = ChangesFor(program, coverPath, settings);
+      WriteChanges(changes, scratch.Path(), made.Folder,
+                   [&program](const std::string& line) { program.LogEvent(line); });
+      const std::string scratchName = GetShortString(program.Cover.BookName);
+      program.Cover = *changes.Changes.Cover;
+      SetShortString(program.Cover.BookName, scratchName);
+      RestoreView(program, program.Cover);
+      RestoreWindowGeometry(program, program.Cover);
+    }
     SaveNewCover(program, coverPath, scratch, settings.Force);
   } catch (const InputError& failure) {
     throw InputError(WithoutScratch(failure.what(), scratch));

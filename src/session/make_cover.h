@@ -30,6 +30,9 @@ struct NewCoverSettings {
   std::optional<double> Zoom;
   // Replace an existing cover file and the main pictures of an existing book folder.
   bool Force = false;
+  // JSON of the shape "info" prints, applied to the new cover after the settings above, as
+  // `apply` applies it.
+  std::optional<std::string> Changes;
 };
 
 // Throws InputError saying why when a cover can't be saved at the path given under its name (no
