@@ -213,5 +213,59 @@ TEST_F(ApplyTest, NewFromRefusedLeavesNoCover) {
   EXPECT_FALSE(fs::exists(home_.Folder() + "books/Art"));
 }
 
+TEST_F(ApplyTest, NewWrapCutsTheFrontSpineAndBackCover) {
+  // 6 x 9 in, spine 0.5 in, bleed 0.125 in at 40 pixels an inch: red back, green spine, blue
+  // front, grey bleed.
+  Bitmap wrap = Filled(510, 370, 128, 128, 128);
+  const auto paint = [&wrap](int left, int right, std::array<std::uint8_t, 3> colour) {
+    for (int y = 5; y < 365; ++y)
+      for (int x = left; x < right; ++x)
+        for (int k = 0; k < 3; ++k) wrap.Row(y)[3 * x + k] = colour[std::size_t(k)];
+  };
+  paint(5, 245, {255, 0, 0});
+  paint(245, 265, {0, 255, 0});
+  paint(265, 505, {0, 0, 255});
+  WritePng(Work("wrap.png"), wrap);
+  const RunResult run =
+      Run({"new", "Art.qe", "--wrap", "wrap.png", "--trim", "6x9", "--spine", "0.5", "--from", "-"},
+          R"({"Items": [{}, {"Picture": "green.png", "Face": 0}]})");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto cover = ReadBack();
+  EXPECT_EQ(cover->SizeX, 0.86f);
+  EXPECT_EQ(cover->SizeZ, 0.56f);
+  ASSERT_EQ(cover->ItemCount, 2) << "the back cover, then the item of the JSON";
+  EXPECT_EQ(cover->Items[0].Face, 4);
+  EXPECT_EQ(cover->Items[0].Width, 2.0f);
+  EXPECT_EQ(cover->Items[0].Height, 2.5f);
+  EXPECT_TRUE(Near(Middle(Book("0.jpg")), {255, 0, 0}));
+  EXPECT_TRUE(Near(Middle(Book("main1.jpg")), {0, 0, 255}));
+  EXPECT_TRUE(Near(Middle(Book("main2.jpg")), {0, 255, 0}));
+  const Bitmap spine = ReadJpeg(Book("main2.jpg"));
+  EXPECT_GT(spine.Width, spine.Height) << "turned to run along the spine";
+
+  const struct {
+    std::vector<std::string> Args;
+    std::string Message;
+  } refused[] = {
+      {{"--wrap", "wrap.png", "--trim", "6x8", "--spine", "0.5"},
+       "quirelle new: wrap.png is 510 x 370 pixels; a wrap of trim 6 x 8, spine 0.5 and bleed "
+       "0.125 is 12.75 x 8.25, so 572 x 370 pixels at that height (2 % either way)\n"},
+      {{"--wrap", "wrap.png", "--trim", "6x9"}, "quirelle new: --wrap needs --trim and --spine\n"},
+      {{"--wrap", "wrap.png", "--trim", "6x9", "--spine", "0.5", "--cover", "red.png"},
+       "quirelle new: --wrap gives the front, the spine and the proportions: leave out --cover, "
+       "--root and --proportions\n"},
+      {{"--spine", "0.5"}, "quirelle new: --trim, --spine and --bleed go with --wrap\n"},
+  };
+  for (const auto& r : refused) {
+    std::vector<std::string> args = {"new", "Other.qe"};
+    args.insert(args.end(), r.Args.begin(), r.Args.end());
+    const RunResult refusal = Run(args);
+    EXPECT_EQ(refusal.status, 2);
+    EXPECT_EQ(refusal.err.substr(0, r.Message.size()), r.Message);
+    EXPECT_FALSE(fs::exists(Work("Other.qe")));
+    EXPECT_FALSE(fs::exists(home_.Folder() + "books/Other"));
+  }
+}
+
 }  // namespace
 }  // namespace qe
