@@ -30,8 +30,7 @@ void OptionParser::HelpEntry(std::string head, std::string help) {
 }
 
 void OptionParser::Positional(std::string name, std::string& into) {
-  positionalName_ = std::move(name);
-  positional_ = &into;
+  positionals_.push_back({std::move(name), &into});
 }
 
 OptionParser::Option* OptionParser::Find(const std::string& name) {
@@ -52,7 +51,7 @@ std::string OptionParser::Parse(const std::vector<std::string>& args) {
     helpAsked_ = true;
     return "";
   }
-  bool havePositional = false;
+  std::size_t positionalsRead = 0;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string name = args[i];
     std::optional<std::string> inlineValue;
@@ -77,20 +76,23 @@ std::string OptionParser::Parse(const std::vector<std::string>& args) {
       }
       if (value.empty()) return name + " needs a value";
       if (std::string refusal = option->TakeValue(value); !refusal.empty()) return refusal;
-    } else if (!name.empty() && name[0] == '-') {
+    } else if (name.size() > 1 && name[0] == '-') {
+      // A lone "-" is a name: standard input.
       return "unknown option " + args[i];
     } else if (name.empty()) {
       return "an empty argument";
-    } else if (positional_ == nullptr) {
+    } else if (positionals_.empty()) {
       return "unexpected argument " + name;
-    } else if (havePositional) {
-      return "more than one cover file: " + name;
+    } else if (positionalsRead == positionals_.size()) {
+      return positionals_.size() == 1 ? "more than one cover file: " + name
+                                      : "unexpected argument " + name;
     } else {
-      *positional_ = name;
-      havePositional = true;
+      *positionals_[positionalsRead++].Into = name;
     }
   }
-  if (positional_ != nullptr && !havePositional) return "no cover file given";
+  if (positionalsRead < positionals_.size())
+    return positionalsRead == 0 ? "no cover file given"
+                                : "no " + positionals_[positionalsRead].Name + " given";
   for (const Option& option : options_) {
     if (!option.Missing.empty() && !option.Seen) return option.Missing;
   }
@@ -98,7 +100,9 @@ std::string OptionParser::Parse(const std::vector<std::string>& args) {
 }
 
 std::string OptionParser::Usage() const {
-  std::string usage = positionalName_;
+  std::string usage;
+  for (const PositionalArgument& positional : positionals_)
+    usage += (usage.empty() ? "" : " ") + positional.Name;
   for (const Option& option : options_) {
     std::string word = option.Name;
     if (!option.ValueName.empty()) word += " " + option.ValueName;
