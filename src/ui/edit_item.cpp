@@ -26,8 +26,6 @@ namespace qe {
 
 namespace {
 
-constexpr long kToolWindowStyle =
-    wxCAPTION | wxCLOSE_BOX | wxFRAME_TOOL_WINDOW | wxFRAME_FLOAT_ON_PARENT;
 constexpr int kEditWidth = 64;
 constexpr int kPreviewSide = 120;
 constexpr int kBorder = 4;

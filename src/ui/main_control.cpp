@@ -32,25 +32,13 @@ namespace qe {
 
 namespace {
 
-constexpr long kToolWindowStyle =
-    wxCAPTION | wxCLOSE_BOX | wxRESIZE_BORDER | wxFRAME_TOOL_WINDOW | wxFRAME_FLOAT_ON_PARENT;
+constexpr long kResizableToolWindowStyle = kToolWindowStyle | wxRESIZE_BORDER;
 constexpr int kGap = 6;
 // Room a tab takes beside its caption, and the tab pages' margins beside their texts.
 constexpr int kTabPadding = 44;
 constexpr int kPageMargin = 20;
 // The tab captions; every tab shows at once.
 constexpr const char* kTabs[] = {"Main", "Text/Images", "Background", "Render", "Log"};
-
-class Flag {
- public:
-  explicit Flag(bool& flag) : flag_(flag) { flag_ = true; }
-  ~Flag() { flag_ = false; }
-  Flag(const Flag&) = delete;
-  Flag& operator=(const Flag&) = delete;
-
- private:
-  bool& flag_;
-};
 
 // A text broken into lines no wider than width; 0 keeps it on one line.
 wxStaticText* Text(wxWindow* parent, const char* text, int width = 0) {
@@ -76,7 +64,7 @@ wxString Name(const tCoverItem& item) {
 
 TForm1::TForm1(wxWindow* owner, Program& program, DesktopDialogs& dialogs, FrameAction onFrame)
     : wxFrame(owner, wxID_ANY, "Main Control...", wxDefaultPosition, wxDefaultSize,
-              kToolWindowStyle),
+              kResizableToolWindowStyle),
       program_(program),
       dialogs_(dialogs),
       onFrame_(std::move(onFrame)) {

@@ -32,6 +32,7 @@
 #include "ui/main_control.h"
 #include "ui/main_menu.h"
 #include "ui/picture_formats.h"
+#include "ui/tool_window.h"
 #include "ui/view_control.h"
 
 namespace qe {
@@ -57,17 +58,6 @@ class HiddenToolWindow {
  private:
   wxWindow* window_;
   bool wasShown_;
-};
-
-class Flag {
- public:
-  explicit Flag(bool& flag) : flag_(flag) { flag_ = true; }
-  ~Flag() { flag_ = false; }
-  Flag(const Flag&) = delete;
-  Flag& operator=(const Flag&) = delete;
-
- private:
-  bool& flag_;
 };
 
 }  // namespace

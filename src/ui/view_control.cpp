@@ -18,8 +18,6 @@ namespace qe {
 
 namespace {
 
-constexpr long kToolWindowStyle =
-    wxCAPTION | wxCLOSE_BOX | wxFRAME_TOOL_WINDOW | wxFRAME_FLOAT_ON_PARENT;
 constexpr int kButtonWidth = 39;
 constexpr int kButtonHeight = 38;
 constexpr int kSeparatorWidth = 8;
