@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "app/error.h"
 #include "app/program.h"
@@ -87,7 +88,7 @@ void FitToGivenPictures(Program& program, const NewCoverSettings& settings) {
 
 // The cover made in the scratch folder; throws Error (InputError for a picture refused).
 void MakeInScratch(Program& program, const std::string& scratchName,
-                   const NewCoverSettings& settings) {
+                   const NewCoverSettings& settings, MainPictureBitmaps& pictures) {
   // As "New..." in a running program, which prepares the default pictures at once.
   program.FirstActivation = false;
   NewCover(program, scratchName);
@@ -95,7 +96,11 @@ void MakeInScratch(Program& program, const std::string& scratchName,
   for (int n = 1; n <= kMainPictureCount; ++n) {
     if (Given(settings, n).empty()) continue;
     try {
-      ChooseMainPicture(program, n, Given(settings, n));
+      // Decoded once, when they were checked: a large photograph takes longer to decode than
+      // the rest of the work.
+      Bitmap& picture = pictures[static_cast<std::size_t>(n - 1)];
+      ChooseMainPicture(program, n, Given(settings, n),
+                        [&picture](const std::string&) { return std::move(picture); });
     } catch (const InputError&) {
       // Shown through the host already, which prints it: the command line need not again.
       throw InputError("");
@@ -140,7 +145,7 @@ void CheckNewCoverPath(const std::string& given, const std::string& appPath, boo
 MadeCover MakeCover(Program& program, const std::string& coverPath,
                     const NewCoverSettings& settings) {
   CheckNewCoverPath(coverPath, program.AppPath, settings.Force);
-  ReadMainPictures(settings.Pictures);
+  MainPictureBitmaps pictures = ReadMainPictures(settings.Pictures);
 
   std::unique_ptr<HeadlessSession> session = HeadlessSession::Start(program, {});
   // The program would end here.
@@ -152,7 +157,7 @@ MadeCover MakeCover(Program& program, const std::string& coverPath,
   // Never books/unnamed, which other runs and the program's own "New..." share.
   ScratchFolder scratch(program.AppPath + "books/", kScratchPrefix);
   try {
-    MakeInScratch(program, scratch.Name(), settings);
+    MakeInScratch(program, scratch.Name(), settings, pictures);
     SaveNewCover(program, coverPath, scratch, settings.Force);
   } catch (const InputError& failure) {
     throw InputError(WithoutScratch(failure.what(), scratch));
