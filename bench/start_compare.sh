@@ -51,16 +51,17 @@ declare -A command=(
   [new]="$quirelle --home $work/home new $work/timed.qe --cover $work/photo.jpg --hq-resize --force"
   [vips]="vips resize $work/photo.jpg $work/vips.jpg[Q=100] $sx --vscale $sy --kernel lanczos3"
 )
-declare -A times rss
+declare -A times cpu rss
 for ((run = 0; run < runs; ++run)); do
   for name in "${names[@]}"; do  # interleaved, so all share the machine's mood
     start=$EPOCHREALTIME
     # shellcheck disable=SC2086
-    /usr/bin/time -f "%M" -o "$work/rss" ${command[$name]} >/dev/null 2>"$work/err" ||
+    /usr/bin/time -f "%M %U %S" -o "$work/rss" ${command[$name]} >/dev/null 2>"$work/err" ||
       { echo "$name failed:" >&2; cat "$work/err" >&2; exit 1; }
     end=$EPOCHREALTIME
     times[$name]+="$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.4f", b - a }') "
-    kb=$(tail -n 1 "$work/rss")
+    read -r kb user system < <(tail -n 1 "$work/rss")
+    cpu[$name]+="$(awk -v u="$user" -v s="$system" 'BEGIN { printf "%.2f", u + s }') "
     ((kb > ${rss[$name]:-0})) && rss[$name]=$kb
   done
 done
@@ -72,15 +73,21 @@ for pair in render.png:1024x768 mockup.png:1024x768 vips.jpg:$side home/books/ti
 done
 
 median() { tr ' ' '\n' <<<"$1" | sed '/^$/d' | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-declare -A med
+declare -A med mcpu
 echo "runs: $runs, cover 4000x3000 -> texture $side, $(nproc) cores"
 for name in "${names[@]}"; do
   med[$name]=$(median "${times[$name]}")
-  printf '%-7s median %6.3f s   peak %6.1f MB   runs: %s\n' "$name" "${med[$name]}" \
-    "$(awk -v k="${rss[$name]}" 'BEGIN { print k / 1024 }')" "${times[$name]}"
+  mcpu[$name]=$(median "${cpu[$name]}")
+  printf '%-7s median %6.3f s (processor %5.2f s)   peak %6.1f MB   runs: %s\n' "$name" \
+    "${med[$name]}" "${mcpu[$name]}" "$(awk -v k="${rss[$name]}" 'BEGIN { print k / 1024 }')" \
+    "${times[$name]}"
 done
-awk -v r="${med[render]}" -v m="${med[mockup]}" -v n="${med[new]}" -v v="${med[vips]}" 'BEGIN {
-  printf "render / mockup = %.2f (goal <= 0.5)  %s\n", r / m, (r <= 0.5 * m ? "met" : "missed")
-  printf "new / vips      = %.2f (goal <= 1.0)  %s\n", n / v, (n <= v ? "met" : "missed")
+# Wall time is what the goals name; processor time shows the same on a machine shared with others.
+awk -v r="${med[render]}" -v m="${med[mockup]}" -v n="${med[new]}" -v v="${med[vips]}" \
+  -v rc="${mcpu[render]}" -v mc="${mcpu[mockup]}" -v nc="${mcpu[new]}" -v vc="${mcpu[vips]}" 'BEGIN {
+  printf "render / mockup = %.2f (goal <= 0.5)  %s   processor time %.2f\n", r / m,
+    (r <= 0.5 * m ? "met" : "missed"), rc / mc
+  printf "new / vips      = %.2f (goal <= 1.0)  %s   processor time %.2f\n", n / v,
+    (n <= v ? "met" : "missed"), nc / vc
 }'
 if [[ -n ${KEEP_PICTURES:-} ]]; then cp "$work/render.png" "$work/mockup.png" "$KEEP_PICTURES/"; fi
