@@ -150,8 +150,15 @@ bool AccumulationBuffer::DrawPicture(int width, int height) const {
     glDisable(cap);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glPixelZoom(1, 1);
-  glWindowPos2i(0, 0);
-  glDrawPixels(width, height, GL_RGB, GL_UNSIGNED_BYTE, picture_.get());
+  // In strips, each finished at once: the driver turns the pixels it is given into a texture that
+  // lives until it has drawn it, which for a whole large picture would cost more than the picture.
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
+  for (int y = 0; y < height; y += StripRows(width)) {
+    glWindowPos2i(0, y);
+    glDrawPixels(width, std::min(StripRows(width), height - y), GL_RGB, GL_UNSIGNED_BYTE,
+                 picture_.get() + y * rowBytes);
+    glFinish();
+  }
   glPopAttrib();
   return true;
 }
