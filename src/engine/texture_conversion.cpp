@@ -31,6 +31,22 @@ std::uint8_t RingAlpha(int d) {
   return static_cast<std::uint8_t>(255 - k);
 }
 
+bool CopiedAsItIs(int mode) {
+  switch (mode) {
+    case kConvertDarkened:
+    case kConvertInvertedDarkened:
+    case kConvertIntensityAlpha:
+    case kConvertBlackTransparent:
+    case kConvertWhiteTransparent:
+    case kConvertInverseIntensityAlpha:
+    case kConvertRadialFade:
+    case kConvertRing:
+      return false;
+    default:
+      return true;
+  }
+}
+
 }  // namespace
 
 int RoundUpToPowerOfTwo(int n) {
@@ -43,9 +59,20 @@ std::vector<std::uint8_t> ConvertPicture(const Bitmap& picture, int mode) {
   const int width = picture.Width;
   const int height = picture.Height;
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+  // Most pictures are copied as they are: a loop of their own, without a choice per pixel.
+  const bool plain = CopiedAsItIs(mode);
   for (int r = 0; r < height; ++r) {
     const std::uint8_t* from = picture.Row(r);
     std::uint8_t* to = pixels.data() + static_cast<std::size_t>(height - 1 - r) * width * 4;
+    if (plain) {
+      for (int x = 0; x < width; ++x, from += 3, to += 4) {
+        to[0] = from[0];
+        to[1] = from[1];
+        to[2] = from[2];
+        to[3] = 255;
+      }
+      continue;
+    }
     for (int x = 0; x < width; ++x, from += 3, to += 4) {
       const int red = from[0];
       const int green = from[1];
