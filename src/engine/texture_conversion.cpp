@@ -1,32 +1,50 @@
 #include "engine/texture_conversion.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 
 namespace qe {
 
 namespace {
 
 // 0 at the centre, 510 at the corners: 510 times the squared ratio of the pixel's distance from the
-// centre to a corner's, rounded half to even.
+// centre to a corner's, rounded half to even. Exact integers (distances doubled so odd sides stay
+// whole) give what an extended-precision quotient gives, at a fraction of the time. Halves round
+// up, as half to even would: a half only ever follows an odd number (the odd part of a sum of two
+// squares is 1 mod 4, that of 510 is 3 mod 4).
 int RadialDistance(int row, int column, int width, int height) {
-  const long double halfW = width / 2.0L;
-  const long double halfH = height / 2.0L;
-  const long double dy = row - halfH;
-  const long double dx = column - halfW;
-  return static_cast<int>(
-      std::nearbyint((dy * dy + dx * dx) / (halfW * halfW + halfH * halfH) * 510.0L));
+  const std::int64_t dy = 2 * static_cast<std::int64_t>(row) - height;
+  const std::int64_t dx = 2 * static_cast<std::int64_t>(column) - width;
+  const std::int64_t whole =
+      static_cast<std::int64_t>(width) * width + static_cast<std::int64_t>(height) * height;
+  return static_cast<int>((2 * 510 * (dy * dy + dx * dx) + whole) / (2 * whole));
 }
 
+// d * d / 255 never ends in a half (255 is odd), so adding half the divisor rounds it.
 std::uint8_t RadialFadeAlpha(int d) {
-  const long double ratio = d / 255.0L;
-  const long double q = std::min(std::nearbyint(ratio * ratio * 255.0L), 255.0L);
-  return static_cast<std::uint8_t>(255 - static_cast<int>(q));
+  const int q = std::min((d * d + 127) / 255, 255);
+  return static_cast<std::uint8_t>(255 - q);
 }
 
 std::uint8_t RingAlpha(int d) {
   const int k = std::min(d < 128 ? 128 - d : 2 * d - 256, 255);
   return static_cast<std::uint8_t>(255 - k);
+}
+
+bool CopiedAsItIs(int mode) {
+  switch (mode) {
+    case kConvertDarkened:
+    case kConvertInvertedDarkened:
+    case kConvertIntensityAlpha:
+    case kConvertBlackTransparent:
+    case kConvertWhiteTransparent:
+    case kConvertInverseIntensityAlpha:
+    case kConvertRadialFade:
+    case kConvertRing:
+      return false;
+    default:
+      return true;
+  }
 }
 
 }  // namespace
@@ -41,9 +59,20 @@ std::vector<std::uint8_t> ConvertPicture(const Bitmap& picture, int mode) {
   const int width = picture.Width;
   const int height = picture.Height;
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+  // Most pictures are copied as they are: a loop of their own, without a choice per pixel.
+  const bool plain = CopiedAsItIs(mode);
   for (int r = 0; r < height; ++r) {
     const std::uint8_t* from = picture.Row(r);
     std::uint8_t* to = pixels.data() + static_cast<std::size_t>(height - 1 - r) * width * 4;
+    if (plain) {
+      for (int x = 0; x < width; ++x, from += 3, to += 4) {
+        to[0] = from[0];
+        to[1] = from[1];
+        to[2] = from[2];
+        to[3] = 255;
+      }
+      continue;
+    }
     for (int x = 0; x < width; ++x, from += 3, to += 4) {
       const int red = from[0];
       const int green = from[1];

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "render/read_frame.h"
 
@@ -63,41 +65,81 @@ void AveragePasses(std::span<const std::uint16_t> sums, std::uint32_t passes,
   }
 }
 
+void AccumulationBuffer::Free::operator()(void* memory) const {
+  std::free(memory);
+}
+
 void AccumulationBuffer::BeginPasses(int width, int height) {
-  target_.Begin(width, height);
+  if (!inPlace_) {
+    target_.Begin(width, height);
+    return;
+  }
+  // As PassTarget::Begin leaves its own buffers.
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+template <bool kLoad>
+void AccumulationBuffer::SumColourBuffer() {
+  const std::size_t rowValues = static_cast<std::size_t>(width_) * 3;
+  const int stripRows = StripRows(width_);
+  for (int y = 0; y < height_; y += stripRows) {
+    const int rows = std::min(stripRows, height_ - y);
+    ReadColourRows(y, width_, rows, strip_);
+    const std::span<std::uint16_t> sums(sums_.get() + y * rowValues, rows * rowValues);
+    kLoad ? LoadPass(strip_, sums) : AddPass(strip_, sums);
+  }
 }
 
 void AccumulationBuffer::Load(int width, int height) {
-  width_ = width;
-  height_ = height;
-  ReadColourBuffer(width, height, pass_);
-  sums_.resize(pass_.size());
-  LoadPass(pass_, sums_);
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  const std::size_t values = static_cast<std::size_t>(width_) * height_ * 3;
+  if (!sums_ || values != values_) {
+    sums_.reset();
+    sums_.reset(static_cast<std::uint16_t*>(std::malloc(std::max<std::size_t>(values, 1) * 2)));
+    if (!sums_) throw std::bad_alloc();
+    values_ = values;
+  }
+  SumColourBuffer<true>();
   passes_ = 1;
 }
 
 void AccumulationBuffer::Add(int width, int height) {
-  if (passes_ == 0 || width != width_ || height != height_) {
+  if (passes_ == 0 || !sums_ || width != width_ || height != height_) {
     Load(width, height);
     return;
   }
   if (passes_ >= kMostAccumulatedPasses) return;
-  ReadColourBuffer(width, height, pass_);
-  AddPass(pass_, sums_);
+  SumColourBuffer<false>();
   ++passes_;
 }
 
 void AccumulationBuffer::Return() {
-  target_.End();
-  picture_.resize(sums_.size());
-  AveragePasses(sums_, passes_, picture_);
-  pictureWidth_ = width_;
-  pictureHeight_ = height_;
+  if (!inPlace_) target_.End();
+  if (sums_) {
+    // Each average byte lands at or before the sum it comes from, so the sums turn into the picture
+    // front to back in their own memory; shrinking that memory to the picture then gives back the
+    // rest without a copy (a whole picture beside whole sums would be a large picture's peak).
+    // Past the first chunk, source and target no longer overlap and the loop is vectorised.
+    auto* bytes = reinterpret_cast<std::uint8_t*>(sums_.get());
+    constexpr std::size_t kChunk = 1 << 16;
+    for (std::size_t i = 0; i < values_; i += kChunk) {
+      const std::size_t n = std::min(kChunk, values_ - i);
+      AveragePasses({sums_.get() + i, n}, passes_, {bytes + i, n});
+    }
+    void* shrunk = std::realloc(sums_.get(), std::max<std::size_t>(values_, 1));
+    if (shrunk != nullptr) static_cast<void>(sums_.release());
+    picture_.reset(static_cast<std::uint8_t*>(shrunk != nullptr ? shrunk : sums_.release()));
+    pictureBytes_ = values_;
+    values_ = 0;
+    pictureWidth_ = width_;
+    pictureHeight_ = height_;
+  }
   DrawPicture(width_, height_);
 }
 
 bool AccumulationBuffer::DrawPicture(int width, int height) const {
-  if (picture_.empty() || width != pictureWidth_ || height != pictureHeight_) return false;
+  if (pictureBytes_ == 0 || width != pictureWidth_ || height != pictureHeight_) return false;
   RawPixelTransfer raw;
   // Only the pixels themselves: nothing on the way may test, blend, texture or mask them.
   glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT | GL_PIXEL_MODE_BIT);
@@ -108,8 +150,15 @@ bool AccumulationBuffer::DrawPicture(int width, int height) const {
     glDisable(cap);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glPixelZoom(1, 1);
-  glWindowPos2i(0, 0);
-  glDrawPixels(width, height, GL_RGB, GL_UNSIGNED_BYTE, picture_.data());
+  // In strips, each finished at once: the driver turns the pixels it is given into a texture that
+  // lives until it has drawn it, which for a whole large picture would cost more than the picture.
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
+  for (int y = 0; y < height; y += StripRows(width)) {
+    glWindowPos2i(0, y);
+    glDrawPixels(width, std::min(StripRows(width), height - y), GL_RGB, GL_UNSIGNED_BYTE,
+                 picture_.get() + y * rowBytes);
+    glFinish();
+  }
   glPopAttrib();
   return true;
 }

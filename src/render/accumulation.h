@@ -4,7 +4,9 @@
 // linear light on an sRGB window but not on a framebuffer object, and window and headless
 // rendering must give one picture.
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -24,7 +26,16 @@ void AveragePasses(std::span<const std::uint16_t> sums, std::uint32_t passes,
 
 class AccumulationBuffer {
  public:
-  // Draws the passes that follow into buffers of its own (see PassTarget), cleared; without
+  AccumulationBuffer() = default;
+  AccumulationBuffer(const AccumulationBuffer&) = delete;
+  AccumulationBuffer& operator=(const AccumulationBuffer&) = delete;
+
+  // With true, the passes are drawn into the buffer bound when they begin, cleared, rather than
+  // into buffers of their own; for a frame that is of the kind PassTarget makes and whose depth
+  // and stencil nobody reads after the picture (a headless frame). Saves a frame's worth of
+  // colour, depth and stencil.
+  void DrawPassesInBoundBuffer(bool inPlace) { inPlace_ = inPlace; }
+  // Draws the passes that follow into buffers of their own (see PassTarget), cleared; without
   // them they go to the current colour buffer as they are.
   void BeginPasses(int width, int height);
   // Takes the colour buffer's lower-left width x height pixels as the first pass.
@@ -38,17 +49,28 @@ class AccumulationBuffer {
   bool DrawPicture(int width, int height) const;
 
   // The kept picture: RGB bytes, bottom row first; empty before the first Return.
-  const std::vector<std::uint8_t>& Picture() const { return picture_; }
+  std::span<const std::uint8_t> Picture() const { return {picture_.get(), pictureBytes_}; }
   std::uint32_t Passes() const { return passes_; }
 
  private:
+  struct Free {
+    void operator()(void* memory) const;
+  };
+  template <bool kLoad>
+  void SumColourBuffer();
+
   PassTarget target_;
-  std::vector<std::uint8_t> pass_;
-  std::vector<std::uint16_t> sums_;
+  bool inPlace_ = false;
+  // The sums are read in strips, so no whole pass is ever held; the average is made in the sums'
+  // own memory, which then shrinks to the picture (see Return).
+  std::vector<std::uint8_t> strip_;
+  std::unique_ptr<std::uint16_t[], Free> sums_;
+  std::size_t values_ = 0;
   std::uint32_t passes_ = 0;
   int width_ = 0;
   int height_ = 0;
-  std::vector<std::uint8_t> picture_;
+  std::unique_ptr<std::uint8_t[], Free> picture_;
+  std::size_t pictureBytes_ = 0;
   int pictureWidth_ = 0;
   int pictureHeight_ = 0;
 };

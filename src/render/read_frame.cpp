@@ -5,8 +5,7 @@
 #include <GL/glext.h>
 
 #include <algorithm>
-
-#include "render/readback.h"
+#include <cstring>
 
 namespace qe {
 
@@ -32,20 +31,35 @@ RawPixelTransfer::~RawPixelTransfer() {
   glPopClientAttrib();
 }
 
-void ReadColourBuffer(int width, int height, std::vector<std::uint8_t>& rgb) {
+void ReadColourRows(int y, int width, int rows, std::vector<std::uint8_t>& rgb) {
   rgb.resize(static_cast<std::size_t>(std::max(width, 0)) *
-             static_cast<std::size_t>(std::max(height, 0)) * 3);
+             static_cast<std::size_t>(std::max(rows, 0)) * 3);
   if (rgb.empty()) return;
   RawPixelTransfer raw;
-  glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+  glReadPixels(0, y, width, rows, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+}
+
+void ReadColourBuffer(int width, int height, std::vector<std::uint8_t>& rgb) {
+  ReadColourRows(0, width, height, rgb);
+}
+
+int StripRows(int width) {
+  constexpr int kStripBytes = 1 << 20;
+  return std::max(1, kStripBytes / (3 * std::max(width, 1)));
 }
 
 Bitmap ReadFrame(int width, int height) {
-  std::vector<std::uint8_t> rgb;
-  ReadColourBuffer(width, height, rgb);
-  if (rgb.empty()) return Bitmap();
-  return BitmapFromReadback(rgb.data(), width, height, ReadbackFormat::Rgb,
-                            static_cast<std::size_t>(width) * 3);
+  if (width <= 0 || height <= 0) return Bitmap();
+  Bitmap picture(width, height);
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
+  std::vector<std::uint8_t> strip;
+  for (int y = 0; y < height; y += StripRows(width)) {
+    const int rows = std::min(StripRows(width), height - y);
+    ReadColourRows(y, width, rows, strip);
+    for (int k = 0; k < rows; ++k)
+      std::memcpy(picture.Row(height - 1 - y - k), strip.data() + k * rowBytes, rowBytes);
+  }
+  return picture;
 }
 
 }  // namespace qe

@@ -26,6 +26,13 @@ class RawPixelTransfer {
 // The lower-left width x height pixels as RGB bytes, bottom row first, rows packed tightly.
 void ReadColourBuffer(int width, int height, std::vector<std::uint8_t>& rgb);
 
+// Rows y ... y + rows - 1 (counted from the bottom) of the lower-left width pixels, the same way.
+void ReadColourRows(int y, int width, int rows, std::vector<std::uint8_t>& rgb);
+
+// How many rows a strip of a large frame read back in pieces holds: small enough that no copy of
+// a whole frame is ever made, large enough that the calls cost nothing.
+int StripRows(int width);
+
 // The same as a picture, top row first.
 Bitmap ReadFrame(int width, int height);
 

@@ -1,6 +1,7 @@
 #include "session/headless_session.h"
 
 #include "app/program.h"
+#include "render/renderer.h"
 
 namespace qe {
 
@@ -11,6 +12,8 @@ std::unique_ptr<HeadlessSession> HeadlessSession::Start(Program& program,
   headless->session_->BeginStartup();
   headless->context_ = HeadlessContext::Create(options.Width, options.Height);
   headless->session_->FinishStartup({options.Width, options.Height}, options.Seed);
+  // The context's framebuffer is of the passes' own kind and only its colour is read afterwards.
+  headless->session_->Frame().Accumulation.DrawPassesInBoundBuffer(true);
   return headless;
 }
 

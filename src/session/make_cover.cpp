@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "app/error.h"
 #include "app/program.h"
@@ -133,7 +134,7 @@ void AddBackCoverItem(Program& program, const WrapCut& cut, const std::string& s
 
 // The cover made in the scratch folder; throws Error (InputError for a picture refused).
 void MakeInScratch(Program& program, const std::string& scratchName,
-                   const NewCoverSettings& settings, const WrapCut* wrap) {
+                   const NewCoverSettings& settings, MainPictureBitmaps& pictures) {
   // As "New..." in a running program, which prepares the default pictures at once.
   program.FirstActivation = false;
   NewCover(program, scratchName);
@@ -141,13 +142,11 @@ void MakeInScratch(Program& program, const std::string& scratchName,
   for (int n = 1; n <= kMainPictureCount; ++n) {
     if (Given(settings, n).empty()) continue;
     try {
-      if (wrap != nullptr && (n == kCoverPicture || n == kRootPicture)) {
-        const Bitmap& piece = n == kCoverPicture ? wrap->Pieces.Front : wrap->Pieces.Spine;
-        ChooseMainPicture(program, n, Given(settings, n),
-                          [&piece](const std::string&) { return piece; });
-      } else {
-        ChooseMainPicture(program, n, Given(settings, n));
-      }
+      // Decoded once, when they were checked: a large photograph takes longer to decode than
+      // the rest of the work.
+      Bitmap& picture = pictures[static_cast<std::size_t>(n - 1)];
+      ChooseMainPicture(program, n, Given(settings, n),
+                        [&picture](const std::string&) { return std::move(picture); });
     } catch (const InputError&) {
       // Shown through the host already, which prints it: the command line need not again.
       throw InputError("");
@@ -200,13 +199,15 @@ void CheckNewCoverPath(const std::string& given, const std::string& appPath, boo
 MadeCover MakeCover(Program& program, const std::string& coverPath,
                     const NewCoverSettings& settings) {
   CheckNewCoverPath(coverPath, program.AppPath, settings.Force);
-  ReadMainPictures(settings.Pictures);
+  MainPictureBitmaps pictures = ReadMainPictures(settings.Pictures);
   std::optional<WrapCut> wrap;
   NewCoverSettings given = settings;
   if (settings.Wrap) {
     wrap = CutWrapPicture(*settings.Wrap);
     given.Pictures[kCoverPicture - 1] = wrap->FrontName;
     given.Pictures[kRootPicture - 1] = wrap->SpineName;
+    pictures[kCoverPicture - 1] = wrap->Pieces.Front;
+    pictures[kRootPicture - 1] = wrap->Pieces.Spine;
     given.Proportions = WrapProportions(
         settings.Wrap->Layout, settings.Box ? int(ObjectKind::Box) : int(ObjectKind::Book));
   }
@@ -226,7 +227,7 @@ MadeCover MakeCover(Program& program, const std::string& coverPath,
   // Never books/unnamed, which other runs and the program's own "New..." share.
   ScratchFolder scratch(program.AppPath + "books/", kScratchPrefix);
   try {
-    MakeInScratch(program, scratch.Name(), given, wrap ? &*wrap : nullptr);
+    MakeInScratch(program, scratch.Name(), given, pictures);
     if (wrap) AddBackCoverItem(program, *wrap, scratch.Path(), made.Folder);
     if (settings.Changes) {
       // The camera and the window live outside the record until it is saved.

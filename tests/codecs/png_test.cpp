@@ -122,6 +122,31 @@ TEST(Png, RoundTripKeepsEveryByteAtOddWidth) {
   EXPECT_EQ(Snapshot(dir.Path()).size(), 1u);
 }
 
+// Smooth gradients, flat runs and noise side by side, so that rows pick different filters: every
+// byte survives, and the file says its colours are sRGB as before.
+TEST(Png, RoundTripKeepsEveryByteOfAMixedPicture) {
+  TempDir dir;
+  const std::string path = dir.Folder() + "mixed.png";
+  Bitmap original(301, 203);
+  std::uint32_t noise = 12345;
+  for (int y = 0; y < original.Height; ++y) {
+    for (int x = 0; x < original.Width; ++x) {
+      noise = noise * 1664525u + 1013904223u;
+      std::uint8_t* p = original.Row(y) + 3 * x;
+      const bool flat = y > 100 && x < 150;
+      p[0] = static_cast<std::uint8_t>(flat ? 40 : x + y);
+      p[1] = static_cast<std::uint8_t>(flat ? 40 : (x > 200 ? noise >> 24 : 2 * y));
+      p[2] = static_cast<std::uint8_t>(flat ? 200 : (x * y) >> 5);
+    }
+  }
+  WritePng(path, original);
+  const Bitmap back = ReadPng(path);
+  EXPECT_EQ(back.Width, original.Width);
+  EXPECT_EQ(back.Height, original.Height);
+  EXPECT_EQ(back.Pixels, original.Pixels);
+  EXPECT_NE(ReadFile(path).find("sRGB"), std::string::npos);
+}
+
 TEST(Png, ReadsEveryKindIntoRgb) {
   auto u16 = [](int v) {
     return std::vector<std::uint8_t>{static_cast<std::uint8_t>(v >> 8),

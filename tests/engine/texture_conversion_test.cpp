@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <utility>
 
 namespace qe {
 namespace {
@@ -75,6 +78,58 @@ TEST(TextureConversion, RadialModesByDistanceFromTheCentre) {
     SCOPED_TRACE("row " + std::to_string(c.r) + " column " + std::to_string(c.x));
     EXPECT_EQ(RadialAlpha(kConvertRadialFade, c.r, c.x), c.fade);
     EXPECT_EQ(RadialAlpha(kConvertRing, c.r, c.x), c.ring);
+  }
+}
+
+// The radial modes as first written, in extended precision: the integer arithmetic that replaced it
+// must give the same alpha everywhere.
+int ExtendedPrecisionAlpha(int mode, int row, int column, int width, int height) {
+  const long double halfW = width / 2.0L;
+  const long double halfH = height / 2.0L;
+  const long double dy = row - halfH;
+  const long double dx = column - halfW;
+  const long double d =
+      std::nearbyint((dy * dy + dx * dx) / (halfW * halfW + halfH * halfH) * 510.0L);
+  if (mode == kConvertRadialFade) {
+    const long double ratio = d / 255.0L;
+    return 255 - static_cast<int>(std::min(std::nearbyint(ratio * ratio * 255.0L), 255.0L));
+  }
+  const int k = std::min(d < 128 ? 128 - static_cast<int>(d) : 2 * static_cast<int>(d) - 256, 255);
+  return 255 - k;
+}
+
+// Counts the pixels of a width x height picture whose radial alpha differs from the reference.
+int RadialMismatches(int width, int height) {
+  const Bitmap picture(width, height);
+  int mismatches = 0;
+  for (const int mode : {kConvertRadialFade, kConvertRing}) {
+    const std::vector<std::uint8_t> out = ConvertPicture(picture, mode);
+    for (int r = 0; r < height; ++r) {
+      const std::uint8_t* texel = out.data() + static_cast<std::size_t>(height - 1 - r) * width * 4;
+      for (int x = 0; x < width; ++x, texel += 4) {
+        if (texel[3] != ExtendedPrecisionAlpha(mode, r, x, width, height)) ++mismatches;
+      }
+    }
+  }
+  return mismatches;
+}
+
+// Every pixel of every picture with power-of-two sides up to 1024 (what texture preparation
+// makes; every distance 0 ... 510 occurs), and of every size up to 40 x 40, whose odd sides put
+// pixels exactly half way between two distances.
+TEST(TextureConversion, RadialModesMatchTheExtendedPrecisionFormulaEverywhere) {
+  for (int width = 1; width <= 1024; width *= 2) {
+    for (int height = 1; height <= 1024; height *= 2) {
+      EXPECT_EQ(RadialMismatches(width, height), 0) << width << " x " << height;
+    }
+  }
+  for (int width = 1; width <= 40; ++width) {
+    for (int height = 1; height <= 40; ++height) {
+      EXPECT_EQ(RadialMismatches(width, height), 0) << width << " x " << height;
+    }
+  }
+  for (const auto& [width, height] : {std::pair{1023, 769}, std::pair{3000, 7}}) {
+    EXPECT_EQ(RadialMismatches(width, height), 0) << width << " x " << height;
   }
 }
 

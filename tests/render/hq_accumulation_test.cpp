@@ -6,8 +6,11 @@
 #include <GL/glext.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/egl_context.h"
@@ -39,6 +42,53 @@ TEST(Accumulation, AverageOfStoredValues) {
     std::vector<std::uint8_t> average(4);
     AveragePasses(sums, static_cast<std::uint32_t>(c.passes.size()), average);
     EXPECT_EQ(average, std::vector<std::uint8_t>(4, c.average)) << c.passes.size() << " passes";
+  }
+}
+
+// A frame wide enough to be read back in several strips and summed in many pieces: the average
+// made in the sums' own memory is the exact average of every value, in the picture kept, in the
+// colour buffer and in the frame read back top row first.
+TEST(Accumulation, LargeFrameAveragedExactlyEverywhere) {
+  constexpr int kWidth = 2000;
+  constexpr int kHeight = 300;
+  constexpr int kPasses = 5;
+  std::unique_ptr<HeadlessContext> context;
+  ASSERT_NO_THROW(context = HeadlessContext::Create(kWidth, kHeight));
+  ASSERT_GT(kHeight, StripRows(kWidth));
+  const std::size_t values = std::size_t{kWidth} * kHeight * 3;
+  std::vector<std::uint32_t> sums(values, 0);
+  std::uint32_t noise = 7;
+  std::vector<std::uint8_t> pass(values);
+  AccumulationBuffer accumulation;
+  for (int k = 0; k < kPasses; ++k) {
+    for (std::size_t i = 0; i < values; ++i) {
+      noise = noise * 1664525u + 1013904223u;
+      pass[i] = static_cast<std::uint8_t>(noise >> 24);
+      sums[i] += pass[i];
+    }
+    glWindowPos2i(0, 0);
+    glDrawPixels(kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, pass.data());
+    k == 0 ? accumulation.Load(kWidth, kHeight) : accumulation.Add(kWidth, kHeight);
+  }
+  glClearColor(0, 1, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  accumulation.Return();
+
+  std::vector<std::uint8_t> expected(values);
+  for (std::size_t i = 0; i < values; ++i)
+    expected[i] = static_cast<std::uint8_t>((sums[i] + kPasses / 2) / kPasses);
+  const std::span<const std::uint8_t> kept = accumulation.Picture();
+  EXPECT_TRUE(std::equal(kept.begin(), kept.end(), expected.begin(), expected.end()));
+  std::vector<std::uint8_t> shown;
+  ReadColourBuffer(kWidth, kHeight, shown);
+  EXPECT_EQ(shown, expected);
+  const Bitmap frame = ReadFrame(kWidth, kHeight);
+  ASSERT_EQ(frame.Pixels.size(), values);
+  const std::size_t row = std::size_t{kWidth} * 3;
+  for (int y = 0; y < kHeight; ++y) {
+    ASSERT_TRUE(std::equal(frame.Row(y), frame.Row(y) + row,
+                           expected.begin() + static_cast<std::ptrdiff_t>((kHeight - 1 - y) * row)))
+        << "row " << y;
   }
 }
 

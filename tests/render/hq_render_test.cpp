@@ -75,6 +75,7 @@ TEST_F(HighQualityTest, ReportsLayersProgressAndCompletion) {
   lines_.clear();
   GLint frameBuffer = -1;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &frameBuffer);
+  frame().Accumulation.DrawPassesInBoundBuffer(false);  // as a window draws them
 
   HighQualityPicture(8);
 
@@ -131,6 +132,29 @@ TEST_F(HighQualityTest, SameSeedSamePicture) {
   const auto first = picture(11);
   EXPECT_EQ(picture(11), first);
   EXPECT_NE(picture(12), first);
+}
+
+// Headless, the passes are drawn in the frame's own buffer, which saves a second frame of colour,
+// depth and stencil; the picture is the one passes in buffers of their own give, to the byte.
+TEST_F(HighQualityTest, PassesInTheFrameBufferGiveTheSamePicture) {
+  const auto picture = [&](bool inPlace, GLint& drawnInto, GLint& frameBuffer) {
+    Start(kWidth, kHeight, 11);
+    program_.Cover.BackColor = 0;
+    UseSquare(1, 0.5f, 0.25f);
+    frame().Accumulation.DrawPassesInBoundBuffer(inPlace);
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &frameBuffer);
+    const Bitmap result = HighQualityPicture(16);
+    drawnInto = drawnInto_;
+    return result;
+  };
+  GLint drawnInto = -1, frameBuffer = -1;
+  const Bitmap own = picture(false, drawnInto, frameBuffer);
+  EXPECT_NE(drawnInto, frameBuffer);
+  const Bitmap inPlace = picture(true, drawnInto, frameBuffer);
+  EXPECT_EQ(drawnInto, frameBuffer);
+  EXPECT_EQ(alphaBits_, 0);
+  EXPECT_GT(PartlyCovered(own), 20);
+  EXPECT_EQ(inPlace.Pixels, own.Pixels);
 }
 
 TEST_F(HighQualityTest, APictureAfterAnotherStartsClean) {
