@@ -241,6 +241,7 @@ bool ReadItem(const json& entry, int i, bool added, CoverChanges& changes) {
   ItemWork work;
   work.Index = i;
   work.Path = path;
+  work.Added = added;
   work.WidthGiven = r.Has("Width");
   work.HeightGiven = r.Has("Height");
   if (const json* picture = r.Take("Picture")) {

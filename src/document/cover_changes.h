@@ -19,6 +19,7 @@ struct ItemWork {
   std::string PictureFile;  // "Picture": taken as the Edit Item window's "Browse" takes it
   bool Autosize = false;    // the picture's shape sets Width and Height
   bool DrawText = false;    // a text item whose lines or font changed: its picture is drawn anew
+  bool Added = false;       // a new item: a picture file left in its place is not its own
   bool WidthGiven = false;  // sizes given keep their values; others follow the picture
   bool HeightGiven = false;
 };

@@ -149,7 +149,7 @@ void WriteChanges(PreparedChanges& prepared, const std::string& folder,
         item.Height = AsEdited(extent->Height);
       }
     }
-    if (work.DrawText) FollowTextPicture(item, work, picture, file);
+    if (work.DrawText && !work.Added) FollowTextPicture(item, work, picture, file);
     SaveTexturePicture(picture, file, hq, "Saving texture to ", log);
     SetShortString(item.PicturePath, ItemPictureFile(finalFolder, work.Index));
   }

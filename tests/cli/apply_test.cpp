@@ -155,6 +155,16 @@ TEST_F(ApplyTest, ChangesFieldsPicturesTextAndDeletes) {
   EXPECT_EQ(cover->Items[2].Width, 1.5f);
   EXPECT_NE(test::ReadFile(Book("2.jpg")), oldText);
   EXPECT_EQ(GetShortString(cover->Items[2].PicturePath), Book("2.jpg"));
+  // The deletion left 3.jpg behind; a text item added in its place doesn't take its size from it.
+  ASSERT_TRUE(fs::exists(Book("3.jpg")));
+  const RunResult add = Run({"apply", "Art.qe", "-"},
+                            R"({"Items": [{}, {}, {}, {"ItemKind": 1, "TextLines": ["x"]}]})");
+  ASSERT_EQ(add.status, 0) << add.err;
+  const auto added = ReadBack();
+  ASSERT_EQ(added->ItemCount, 4);
+  EXPECT_EQ(added->Items[3].Width, 1.0f);
+  EXPECT_EQ(added->Items[3].Height, 1.0f);
+
   // No scratch or old folder is left beside the book folder.
   int folders = 0;
   for (const auto& entry : fs::directory_iterator(home_.Folder() + "books"))
