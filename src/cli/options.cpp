@@ -34,6 +34,22 @@ void OptionParser::Positional(std::string name, std::string& into) {
   positional_ = &into;
 }
 
+void OptionParser::Positionals(std::string name, std::vector<std::string>& into) {
+  positionalName_ = std::move(name);
+  positionals_ = &into;
+}
+
+void OptionParser::OneOf(std::vector<std::string> names, std::string missing) {
+  choices_.push_back({std::move(names), std::move(missing)});
+}
+
+const OptionParser::Choice* OptionParser::ChoiceOf(const std::string& name) const {
+  for (const Choice& choice : choices_)
+    for (const std::string& one : choice.Names)
+      if (one == name) return &choice;
+  return nullptr;
+}
+
 OptionParser::Option* OptionParser::Find(const std::string& name) {
   for (Option& option : options_)
     if (option.Name == name) return &option;
@@ -81,6 +97,9 @@ std::string OptionParser::Parse(const std::vector<std::string>& args) {
       return "unknown option " + args[i];
     } else if (name.empty()) {
       return "an empty argument";
+    } else if (positionals_ != nullptr) {
+      positionals_->push_back(name);
+      havePositional = true;
     } else if (positional_ == nullptr) {
       return "unexpected argument " + name;
     } else if (havePositional) {
@@ -90,20 +109,43 @@ std::string OptionParser::Parse(const std::vector<std::string>& args) {
       havePositional = true;
     }
   }
-  if (positional_ != nullptr && !havePositional) return "no cover file given";
+  if ((positional_ != nullptr || positionals_ != nullptr) && !havePositional)
+    return "no cover file given";
   for (const Option& option : options_) {
     if (!option.Missing.empty() && !option.Seen) return option.Missing;
+  }
+  for (const Choice& choice : choices_) {
+    std::vector<std::string> seen;
+    for (const std::string& name : choice.Names)
+      if (const Option* option = Find(name); option != nullptr && option->Seen)
+        seen.push_back(name);
+    if (seen.empty()) return choice.Missing;
+    if (seen.size() > 1) return seen[0] + " and " + seen[1] + " can't be given together";
   }
   return "";
 }
 
 std::string OptionParser::Usage() const {
   std::string usage = positionalName_;
+  if (positionals_ != nullptr) usage += "...";
+  const auto word = [](const Option& option) {
+    std::string text = option.Name;
+    if (!option.ValueName.empty()) text.append(" ").append(option.ValueName);
+    return text;
+  };
   for (const Option& option : options_) {
-    std::string word = option.Name;
-    if (!option.ValueName.empty()) word += " " + option.ValueName;
+    std::string shown;
+    if (const Choice* choice = ChoiceOf(option.Name)) {
+      if (choice->Names.front() != option.Name) continue;
+      for (const std::string& name : choice->Names) {
+        for (const Option& one : options_)
+          if (one.Name == name) shown.append(shown.empty() ? "" : "|").append(word(one));
+      }
+    } else {
+      shown = option.Missing.empty() ? "[" + word(option) + "]" : word(option);
+    }
     if (!usage.empty()) usage += " ";
-    usage += option.Missing.empty() ? "[" + word + "]" : word;
+    usage += shown;
   }
   return usage;
 }

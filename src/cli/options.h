@@ -1,7 +1,7 @@
 #pragma once
 // The one parser of the commands' arguments: options with and without values ("--name VALUE" or
-// "--name=VALUE"), one positional argument, "--help", and the usage and help texts made from the
-// same table, so they cannot drift apart.
+// "--name=VALUE"), one positional argument or a list of them, "--help", and the usage and help
+// texts made from the same table, so they cannot drift apart.
 
 #include <functional>
 #include <optional>
@@ -24,6 +24,11 @@ class OptionParser {
              std::string missing = "");
   // The one argument that is not an option (the cover file). It is required.
   void Positional(std::string name, std::string& into);
+  // Instead of Positional: one or more such arguments, in their order ("COVER.qe..." in the usage).
+  void Positionals(std::string name, std::vector<std::string>& into);
+  // Options of which exactly one must be given: missing is the refusal when none is, and two
+  // together are refused. The usage shows them at the first one's place as "-o OUT|--out-dir DIR".
+  void OneOf(std::vector<std::string> names, std::string missing);
   // A block of the help text under a heading of its own, for options described together.
   void HelpEntry(std::string head, std::string help);
   // A paragraph of the help text after the options.
@@ -60,6 +65,13 @@ class OptionParser {
   std::vector<Entry> entries_;
   std::string positionalName_;
   std::string* positional_ = nullptr;
+  std::vector<std::string>* positionals_ = nullptr;
+  struct Choice {
+    std::vector<std::string> Names;
+    std::string Missing;
+  };
+  std::vector<Choice> choices_;
+  const Choice* ChoiceOf(const std::string& name) const;
   std::vector<std::string> notes_;
   bool helpAsked_ = false;
 };
