@@ -172,13 +172,14 @@ void DescribeRender(OptionParser& parser, RenderArguments& a) {
                         "picture taller than wide is turned to lie along the spine, its top at\n"
                         "the top of the book");
   parser.Note(
-      "Draws the cover headless as the main window shows it and writes OUT. Only OUT and\n"
-      "log.txt are written. When a picture or model the cover needs can't be read, each such\n"
-      "file is named, nothing is written and the exit status is 1.");
+      "Draws the cover headless as the main window shows it and writes OUT. Only OUT (or the\n"
+      "pictures in DIR) and log.txt are written. When a picture or model the cover needs can't\n"
+      "be read, each such file is named, nothing is written and the exit status is 1.");
   parser.Note(
       "With --out-dir, every cover named is drawn in one run with the same options; a cover\n"
       "that can't be drawn is reported and skipped, the others are written, and the exit\n"
-      "status is 1.");
+      "status is 1. On a terminal, long work (--hq, a turntable, several covers) shows its\n"
+      "progress on stderr.");
 }
 
 int Refuse(const std::string& why, const OptionParser& parser) {

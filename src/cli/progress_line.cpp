@@ -31,6 +31,8 @@ void ProgressLine::Show(int done, int part) {
   // Padded so a shorter line covers a longer one before it.
   std::string text = Text(command_, what_, done, total_, part);
   text.resize(std::max<std::size_t>(text.size(), 40), ' ');
+  if (shown_ && text == last_) return;
+  last_ = text;
   std::cerr << '\r' << text << std::flush;
   shown_ = true;
 }

@@ -30,6 +30,7 @@ class ProgressLine {
   int total_;
   bool terminal_;
   bool shown_ = false;
+  std::string last_;
 };
 
 }  // namespace qe

@@ -2,6 +2,9 @@
 // covers in one run.
 
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -335,6 +338,66 @@ TEST_F(RenderOutputTest, ACoverThatCannotBeDrawnIsSkippedAndTheOthersAreWritten)
   ASSERT_TRUE(fs::exists(Out("d/Art.png")));
   ASSERT_EQ(Render({Cover("Art"), "-o", Out("art.png")}).status, 0);
   EXPECT_EQ(ReadFile(Out("d/Art.png")), ReadFile(Out("art.png")));
+}
+
+// Runs quirelle with stderr on a terminal of its own and stdout thrown away; what the terminal
+// received, and the exit status.
+RunResult RunOnTerminal(const std::vector<std::string>& args) {
+  RunResult run;
+  int terminal = -1;
+  const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+  if (child < 0) return run;
+  if (child == 0) {
+    std::string command = "exec " + test::Quote(QUIRELLE_EXE);
+    for (const std::string& a : args) command += " " + test::Quote(a);
+    command += " >/dev/null";
+    execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = read(terminal, buffer, sizeof buffer);
+    if (n <= 0) break;  // EIO once the child has gone
+    run.err.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(terminal);
+  int status = 0;
+  waitpid(child, &status, 0);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+// On a terminal, long work rewrites one line with its progress and ends it; elsewhere (every
+// other test here) stderr stays empty.
+TEST_F(RenderOutputTest, LongWorkShowsItsProgressOnATerminal) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> shows;
+  };
+  const Case cases[] = {
+      {{"--home", home_.Folder(), "render", Cover("Art"), "--turntable", "4", "-o", Out("t%d.png")},
+       {"\rquirelle render: 0/4 frames, 0%", "\rquirelle render: 2/4 frames, 50%",
+        "\rquirelle render: 4/4 frames, 100%"}},
+      {{"--home", home_.Folder(), "render", Cover("Art"), Cover("Plain"), "--out-dir", Out("d"),
+        "--hq", "8"},
+       {"\rquirelle render: 0/2 pictures, 25%", "\rquirelle render: 1/2 pictures, 50%",
+        "\rquirelle render: 2/2 pictures, 100%"}},
+  };
+  for (const Case& c : cases) {
+    const RunResult run = RunOnTerminal(c.args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const std::string& line : c.shows)
+      EXPECT_NE(run.err.find(line), std::string::npos) << line << "\n" << run.err;
+    // The terminal turns the closing newline into \r\n.
+    ASSERT_GE(run.err.size(), 2u);
+    EXPECT_EQ(run.err.substr(run.err.size() - 2), "\r\n") << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+  // A single picture is quick: no progress.
+  const RunResult quick =
+      RunOnTerminal({"--home", home_.Folder(), "render", Cover("Art"), "-o", Out("a.png")});
+  EXPECT_EQ(quick.status, 0);
+  EXPECT_EQ(quick.err, "");
 }
 
 TEST_F(RenderOutputTest, RefusesOptionsThatDoNotGoTogether) {
