@@ -10,6 +10,7 @@
 
 #include "app/error.h"
 #include "app/program.h"
+#include "cli/background_writer.h"
 #include "cli/commands.h"
 #include "cli/frame_pattern.h"
 #include "cli/options.h"
@@ -254,33 +255,40 @@ class RenderHost : public HeadlessHost {
   std::function<void(int)> OnPass;
 };
 
-// Draws one cover as the plan says. Throws as CoverRenderer and the writers do.
+// Draws one cover as the plan says; its files are written by writer, the animation here.
+// Throws as CoverRenderer and the writers do.
 void DrawCover(CoverRenderer& renderer, const RenderArguments& a, const OutputPlan& plan,
-               const std::string& file, ProgressLine* progress, int& done) {
+               const std::string& file, BackgroundWriter& writer, ProgressLine* progress,
+               int& done) {
+  const auto write = [&writer, &a, &plan](const std::string& name, double spin,
+                                          CoverRenderer& from) {
+    if (a.Transparent) {
+      writer.Post([name, picture = from.DrawTransparent(spin)] { WriteRgbaPng(name, picture); });
+    } else {
+      writer.Post([name, picture = from.Draw(spin), type = plan.Type] {
+        WritePicture(name, picture, type);
+      });
+    }
+  };
   if (a.Turntable == 0) {
-    if (a.Transparent)
-      WriteRgbaPng(file, renderer.DrawTransparent());
-    else
-      WritePicture(file, renderer.Draw(), plan.Type);
+    write(file, 0, renderer);
     ++done;
     return;
   }
   std::unique_ptr<WebpAnimation> animation;
+  const int fps = a.Fps.value_or(25);
   for (int k = 0; k < a.Turntable; ++k) {
     if (progress != nullptr) progress->Show(done);
     const double spin = 360.0 * k / a.Turntable;
     if (plan.Webp) {
       const Bitmap frame = renderer.Draw(spin);
       if (!animation) {
-        animation = std::make_unique<WebpAnimation>(
-            frame.Width, frame.Height, (1000 + a.Fps.value_or(25) / 2) / a.Fps.value_or(25),
-            a.WebpQuality);
+        animation = std::make_unique<WebpAnimation>(frame.Width, frame.Height,
+                                                    (1000 + fps / 2) / fps, a.WebpQuality);
       }
       animation->Add(frame);
-    } else if (a.Transparent) {
-      WriteRgbaPng(FrameName(*plan.Frames, k), renderer.DrawTransparent(spin));
     } else {
-      WritePicture(FrameName(*plan.Frames, k), renderer.Draw(spin), plan.Type);
+      write(FrameName(*plan.Frames, k), spin, renderer);
     }
     ++done;
   }
@@ -360,6 +368,7 @@ int RunRender(CliContext& context, const std::vector<std::string>& args) {
     progress = std::make_unique<ProgressLine>(
         "render", arguments.Turntable > 0 ? "frames" : "pictures", total);
   int done = 0;
+  BackgroundWriter writer;
   host.OnPass = [&progress, &done](int percent) {
     if (progress) progress->Show(done, percent);
   };
@@ -376,7 +385,7 @@ int RunRender(CliContext& context, const std::vector<std::string>& args) {
       own.Size = RenderSize(*covers[i], context.ProgramFolder, options);
       if (progress) progress->Show(done);
       renderer.Load(*covers[i], own);
-      DrawCover(renderer, arguments, plan, plan.Files[i], progress.get(), done);
+      DrawCover(renderer, arguments, plan, plan.Files[i], writer, progress.get(), done);
       if (progress) progress->Show(done);
     } catch (const UnreadableFilesError& e) {
       if (progress) progress->Finish();
@@ -391,6 +400,13 @@ int RunRender(CliContext& context, const std::vector<std::string>& args) {
     }
     if (status != kExitOk && !many) return status;
     done = before + perCover;
+  }
+  try {
+    writer.Wait();
+  } catch (const Error& e) {
+    if (progress) progress->Finish();
+    PrintMessage("render", e.what());
+    status = kExitFailed;
   }
   return status;
 }

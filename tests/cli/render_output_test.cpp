@@ -323,18 +323,25 @@ TEST_F(RenderOutputTest, ManyCoversInOneRunEachAsItsOwnRunDrawsIt) {
   }
 }
 
+// A cover that can't be opened, one whose pictures are gone, and one whose picture can't be
+// written are each reported; the pictures before and after them are still written.
 TEST_F(RenderOutputTest, ACoverThatCannotBeDrawnIsSkippedAndTheOthersAreWritten) {
   fs::rename(home_.Folder() + "books/Plain", home_.Folder() + "books/Away");
+  fs::copy_file(Cover("Art"), Cover("Blocked"));
+  fs::create_directories(Out("d/Blocked.png"));
   const std::string missing = home_.Folder() + "books/Missing.qe";
-  const RunResult run = Render({missing, Cover("Plain"), Cover("Art"), "--out-dir", Out("d")});
+  const RunResult run =
+      Render({Cover("Blocked"), missing, Cover("Plain"), Cover("Art"), "--out-dir", Out("d")});
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("quirelle render: Can't open cover: " + missing), std::string::npos)
-      << run.err;
-  EXPECT_NE(run.err.find("Can't read " + home_.Folder() + "books/Plain/main1.jpg"),
-            std::string::npos)
-      << run.err;
+  for (const std::string& says :
+       {"quirelle render: Can't open cover: " + missing,
+        "quirelle render: Can't read " + home_.Folder() + "books/Plain/main1.jpg",
+        "quirelle render: Can't write " + Out("d/Blocked.png")}) {
+    EXPECT_NE(run.err.find(says), std::string::npos) << says << "\n" << run.err;
+  }
   EXPECT_FALSE(fs::exists(Out("d/Missing.png")));
   EXPECT_FALSE(fs::exists(Out("d/Plain.png")));
+  EXPECT_TRUE(fs::is_directory(Out("d/Blocked.png")));
   ASSERT_TRUE(fs::exists(Out("d/Art.png")));
   ASSERT_EQ(Render({Cover("Art"), "-o", Out("art.png")}).status, 0);
   EXPECT_EQ(ReadFile(Out("d/Art.png")), ReadFile(Out("art.png")));
