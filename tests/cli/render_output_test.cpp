@@ -37,12 +37,13 @@ constexpr std::uint32_t kBackColour = 0x00336699;  // 0x00BBGGRR
 
 // A program folder with two covers of one book folder's pictures: "Plain", a BOOK without table
 // or background picture over a plain colour, with its shadow; and "Art", the same book on the
-// table with reflection, shadow, background picture and an item, seen from elsewhere.
+// table with reflection, shadow, background picture and an item, seen from elsewhere; and
+// "Small", of another size.
 class RenderOutputTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_NO_THROW(SeedProgramFolder(test::BuildFolder(), home_.Folder()));
-    for (const char* name : {"Plain", "Art"}) {
+    for (const char* name : {"Plain", "Art", "Small"}) {
       const std::string book = home_.Folder() + "books/" + name + "/";
       fs::create_directories(book);
       Bitmap cover = Filled(64, 64, 220, 30, 30);
@@ -66,6 +67,12 @@ class RenderOutputTest : public ::testing::Test {
       c.Items[0].PosY = 1.2f;
       v.Spin = 150;
       v.Pitch = 10;
+    });
+    Save("Small", [](tCover& c, ViewState& v) {
+      c.DrawTable = c.Shadow = 1;
+      c.BackPictureWidth = 96;
+      c.BackPictureHeight = 64;
+      v.Spin = 30;
     });
   }
 
@@ -305,12 +312,13 @@ TEST_F(RenderOutputTest, ManyCoversInOneRunEachAsItsOwnRunDrawsIt) {
   for (const Case& c : {Case{{"--hq", "8"}, ".png"}, Case{{"--format", "bmp"}, ".bmp"},
                         Case{{"--transparent", "--size", "100x80"}, ".png"}}) {
     const std::string folder = Out("many/");
-    std::vector<std::string> args = {Cover("Art"), Cover("Plain"), "--out-dir", folder};
+    std::vector<std::string> args = {Cover("Art"), Cover("Small"), Cover("Plain"), "--out-dir",
+                                     folder};
     args.insert(args.end(), c.options.begin(), c.options.end());
     const RunResult run = Render(args);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    for (const char* name : {"Art", "Plain"}) {
+    for (const char* name : {"Art", "Small", "Plain"}) {
       std::vector<std::string> single = {Cover(name), "-o", Out(std::string("one") + c.extension)};
       for (const std::string& option : c.options)
         if (option != "--format" && option != "bmp") single.push_back(option);
