@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <webp/demux.h>
 
 #include <algorithm>
 #include <cstring>
@@ -281,6 +282,30 @@ WebpFacts ReadWebpFacts(const std::string& bytes) {
   return facts;
 }
 
+// The frames of an animated WebP as a decoder shows them, whole canvases in RGB.
+std::vector<Bitmap> DecodeWebpFrames(const std::string& bytes) {
+  std::vector<Bitmap> frames;
+  WebPData data{reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
+  WebPAnimDecoderOptions options;
+  if (!WebPAnimDecoderOptionsInit(&options)) return frames;
+  options.color_mode = MODE_RGBA;
+  WebPAnimDecoder* decoder = WebPAnimDecoderNew(&data, &options);
+  if (decoder == nullptr) return frames;
+  WebPAnimInfo info;
+  WebPAnimDecoderGetInfo(decoder, &info);
+  while (WebPAnimDecoderHasMoreFrames(decoder)) {
+    std::uint8_t* rgba = nullptr;
+    int timestamp = 0;
+    if (!WebPAnimDecoderGetNext(decoder, &rgba, &timestamp)) break;
+    Bitmap frame(static_cast<int>(info.canvas_width), static_cast<int>(info.canvas_height));
+    for (std::size_t i = 0; i < frame.Pixels.size() / 3; ++i)
+      for (int k = 0; k < 3; ++k) frame.Pixels[3 * i + k] = rgba[4 * i + k];
+    frames.push_back(std::move(frame));
+  }
+  WebPAnimDecoderDelete(decoder);
+  return frames;
+}
+
 TEST_F(RenderOutputTest, ATurntableAsOneAnimatedWebp) {
   struct Case {
     std::vector<std::string> options;
@@ -301,6 +326,15 @@ TEST_F(RenderOutputTest, ATurntableAsOneAnimatedWebp) {
     EXPECT_EQ(facts.Durations, std::vector<int>(3, c.duration));
     EXPECT_EQ(facts.Kinds, std::vector<std::string>(3, c.kind));
   }
+  // Lossless, it holds the very frames the numbered pictures hold.
+  ASSERT_EQ(Render({Cover("Art"), "--turntable", "3", "-o", Out("t.webp")}).status, 0);
+  ASSERT_EQ(Render({Cover("Art"), "--turntable", "3", "-o", Out("t%d.png")}).status, 0);
+  const std::vector<Bitmap> frames = DecodeWebpFrames(ReadFile(Out("t.webp")));
+  ASSERT_EQ(frames.size(), 3u);
+  for (int k = 0; k < 3; ++k)
+    EXPECT_EQ(frames[static_cast<std::size_t>(k)].Pixels,
+              ReadPng(Out("t" + std::to_string(k) + ".png")).Pixels)
+        << k;
 }
 
 // One run, one session: every picture as its own run draws it, whatever came before it.
