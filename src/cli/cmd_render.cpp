@@ -311,7 +311,8 @@ int RunRender(CliContext& context, const std::vector<std::string>& args) {
   if (const std::optional<int> done = ReadCommandArguments(parser, "render", args)) return *done;
   OutputPlan plan;
   if (const std::string why = PlanOutput(arguments, plan); !why.empty()) return Refuse(why, parser);
-  const bool many = !arguments.OutDir.empty();
+  // --out-dir: a cover that can't be drawn is skipped, not the end of the command.
+  const bool batch = !arguments.OutDir.empty();
 
   CoverRenderOptions& options = arguments.Options;
   try {
@@ -325,27 +326,27 @@ int RunRender(CliContext& context, const std::vector<std::string>& args) {
   // Every cover is read and sized before anything is drawn; with one cover a failure ends the
   // command, with several that cover is left out.
   std::vector<std::unique_ptr<tCover>> covers(arguments.Covers.size());
+  // Decided once, before anything starts: the renderer then takes them as given.
+  std::vector<PictureSize> sizes(covers.size());
   int status = kExitOk;
   for (std::size_t i = 0; i < covers.size(); ++i) {
     try {
       covers[i] = ReadCoverFile(arguments.Covers[i], context.ProgramFolder);
-      // Decided once, before anything starts: the renderer then takes it as given.
-      CoverRenderOptions own = options;
-      own.Size = RenderSize(*covers[i], context.ProgramFolder, options);
-      DrawingSize(*own.Size, options.Smoothing);
+      sizes[i] = RenderSize(*covers[i], context.ProgramFolder, options);
+      DrawingSize(sizes[i], options.Smoothing);
     } catch (const InputError& e) {
-      if (!many) return Refuse(e.what(), parser);
+      if (!batch) return Refuse(e.what(), parser);
       PrintMessage("render", arguments.Covers[i] + ": " + e.what());
       covers[i].reset();
       status = kExitFailed;
     } catch (const Error& e) {
       PrintMessage("render", e.what());
-      if (!many) return kExitFailed;
+      if (!batch) return kExitFailed;
       covers[i].reset();
       status = kExitFailed;
     }
   }
-  if (many) {
+  if (batch) {
     std::error_code ec;
     fs::create_directories(arguments.OutDir, ec);
     if (ec) {
@@ -382,7 +383,7 @@ int RunRender(CliContext& context, const std::vector<std::string>& args) {
       CoverRenderOptions own = options;
       own.CoverName = arguments.Covers[i];
       own.OutputName = plan.Webp || !plan.Frames ? plan.Files[i] : arguments.Output;
-      own.Size = RenderSize(*covers[i], context.ProgramFolder, options);
+      own.Size = sizes[i];
       if (progress) progress->Show(done);
       renderer.Load(*covers[i], own);
       DrawCover(renderer, arguments, plan, plan.Files[i], writer, progress.get(), done);
@@ -398,7 +399,7 @@ int RunRender(CliContext& context, const std::vector<std::string>& args) {
       // Without a GL context no cover can be drawn.
       if (!renderer.Started()) return status;
     }
-    if (status != kExitOk && !many) return status;
+    if (status != kExitOk && !batch) return status;
     done = before + perCover;
   }
   try {
