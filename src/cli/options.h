@@ -41,7 +41,7 @@ class OptionParser {
   static bool AsksHelp(const std::vector<std::string>& args);
   bool HelpAsked() const { return helpAsked_; }
 
-  // "COVER.qe -o OUT [--size WxH] ..."
+  // "COVER.qe -o OUT [--size WxH] ..."; a list shows as "COVER.qe...".
   std::string Usage() const;
   // The options with their help, one block each, then the notes.
   std::string Help() const;
