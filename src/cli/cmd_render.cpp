@@ -370,8 +370,15 @@ int RunRender(CliContext& context, const std::vector<std::string>& args) {
         "render", arguments.Turntable > 0 ? "frames" : "pictures", total);
   int done = 0;
   BackgroundWriter writer;
-  host.OnPass = [&progress, &done](int percent) {
-    if (progress) progress->Show(done, percent);
+  // A transparent picture is drawn twice: each drawing's passes fill half of its part.
+  int drawing = 0;
+  int drawings = 1;
+  renderer.OnDrawing = [&drawing, &drawings](int number, int count) {
+    drawing = number;
+    drawings = count;
+  };
+  host.OnPass = [&](int percent) {
+    if (progress) progress->Show(done, (drawing * 100 + percent) / drawings);
   };
   for (std::size_t i = 0; i < covers.size(); ++i) {
     if (!covers[i]) {

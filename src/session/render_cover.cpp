@@ -218,8 +218,10 @@ void CoverRenderer::Load(const tCover& cover, const CoverRenderOptions& options)
   program_.LogEvent("Rendering " + options.CoverName + " to " + options.OutputName);
 }
 
-Bitmap CoverRenderer::DrawOver(double spin, bool background, std::uint32_t backColour) {
+Bitmap CoverRenderer::DrawOver(double spin, bool background, std::uint32_t backColour, int drawing,
+                               int drawings) {
   if (!session_) throw Error("No cover loaded to draw");
+  if (OnDrawing) OnDrawing(drawing, drawings);
   Renderer& renderer = session_->Frame();
   // Every picture starts where a fresh session starts: the jitter repeats.
   renderer.Random = startRandom_;
@@ -269,8 +271,8 @@ Bitmap CoverRenderer::Draw(double spin) {
 }
 
 RgbaBitmap CoverRenderer::DrawTransparent(double spin) {
-  const Bitmap overBlack = DrawOver(spin, false, 0x000000);
-  const Bitmap overWhite = DrawOver(spin, false, 0xFFFFFF);
+  const Bitmap overBlack = DrawOver(spin, false, 0x000000, 0, 2);
+  const Bitmap overWhite = DrawOver(spin, false, 0xFFFFFF, 1, 2);
   return CutOut(overBlack, overWhite);
 }
 

@@ -3,6 +3,7 @@
 // cover, without changing the cover or its book folder.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,11 +100,16 @@ class CoverRenderer {
   // The same without the background picture and colour: alpha 0 where nothing is drawn, the
   // coverage of shadow, reflection and edges in between.
   RgbaBitmap DrawTransparent(double spin = 0);
+  // Called before each drawing of a picture with its number and how many the picture takes
+  // (two for a transparent one), so progress can be shown over the whole picture.
+  std::function<void(int drawing, int drawings)> OnDrawing;
+
   // Whether the session (and its GL context) could be started.
   bool Started() const { return session_ != nullptr; }
 
  private:
-  Bitmap DrawOver(double spin, bool background, std::uint32_t backColour);
+  Bitmap DrawOver(double spin, bool background, std::uint32_t backColour, int drawing = 0,
+                  int drawings = 1);
   // The drawn frame reduced to the picture's size.
   Bitmap Reduce(const Bitmap& frame);
 

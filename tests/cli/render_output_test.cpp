@@ -8,6 +8,7 @@
 #include <webp/demux.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -431,6 +432,10 @@ TEST_F(RenderOutputTest, LongWorkShowsItsProgressOnATerminal) {
         "--hq", "8"},
        {"\rquirelle render: 0/2 pictures, 25%", "\rquirelle render: 1/2 pictures, 50%",
         "\rquirelle render: 2/2 pictures, 100%"}},
+      // Drawn twice, over black and over white: each drawing fills half.
+      {{"--home", home_.Folder(), "render", Cover("Art"), "-o", Out("t.png"), "--transparent",
+        "--hq", "8"},
+       {"\rquirelle render: 0/1 pictures, 50%", "\rquirelle render: 1/1 pictures, 100%"}},
   };
   for (const Case& c : cases) {
     const RunResult run = RunOnTerminal(c.args);
@@ -441,6 +446,15 @@ TEST_F(RenderOutputTest, LongWorkShowsItsProgressOnATerminal) {
     ASSERT_GE(run.err.size(), 2u);
     EXPECT_EQ(run.err.substr(run.err.size() - 2), "\r\n") << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    // The percent only goes up.
+    int last = 0;
+    for (std::size_t at = run.err.find(", "); at != std::string::npos;
+         at = run.err.find(", ", at + 1)) {
+      const int percent = std::atoi(run.err.c_str() + at + 2);
+      EXPECT_GE(percent, last) << run.err;
+      last = percent;
+    }
+    EXPECT_EQ(last, 100);
   }
   // A single picture is quick: no progress.
   const RunResult quick =
