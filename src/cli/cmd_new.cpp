@@ -8,6 +8,7 @@
 #include "app/decimal.h"
 #include "app/error.h"
 #include "app/program.h"
+#include "cli/changes_file.h"
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "cli/picture_options.h"
@@ -20,8 +21,16 @@ namespace qe {
 
 namespace {
 
+struct WrapArguments {
+  std::string File;
+  std::optional<double> TrimWidth, TrimHeight, Spine, Bleed;
+  bool Millimetres = false;
+};
+
 struct NewArguments {
   std::string Cover;
+  std::string ChangesFile;
+  WrapArguments Wrap;
   NewCoverSettings Settings;
 };
 
@@ -94,6 +103,55 @@ void DescribeNew(OptionParser& parser, NewArguments& a) {
                  return "";
                });
   AddViewOptions(parser, s.Turn, s.Tilt, s.Zoom, {"(default 0)", "(default 0)", "(default 0.5)"});
+  WrapArguments& w = a.Wrap;
+  parser.Value("--wrap", "FILE",
+               "a print cover's full-wrap picture (JPEG or PNG): back, spine and front\n"
+               "side by side with bleed all round, as a printer's template lays them\n"
+               "out. It gives the front (--cover), the spine (--root) and an item on\n"
+               "the back face showing the back cover; the proportions follow the trim\n"
+               "and the spine. Needs --trim and --spine",
+               [&w](const std::string& text) -> std::string {
+                 w.File = text;
+                 return "";
+               });
+  parser.Value("--trim", "WxH", "the trimmed front's width and height (with --wrap)",
+               [&w](const std::string& text) -> std::string {
+                 const std::size_t x = text.find_first_of("xX");
+                 if (x != std::string::npos) {
+                   w.TrimWidth = ParseDecimal(text.substr(0, x));
+                   w.TrimHeight = ParseDecimal(text.substr(x + 1));
+                 }
+                 if (!w.TrimWidth || !w.TrimHeight || *w.TrimWidth <= 0 || *w.TrimHeight <= 0)
+                   return "--trim " + text + ": give WIDTHxHEIGHT, two numbers above 0";
+                 return "";
+               });
+  const auto length = [](const char* name, std::optional<double>& into, bool zeroAllowed) {
+    return [name, &into, zeroAllowed](const std::string& text) -> std::string {
+      into = ParseDecimal(text);
+      if (!into || *into < 0 || (!zeroAllowed && *into == 0))
+        return std::string(name) + " " + text + ": give a number " +
+               (zeroAllowed ? "of at least 0" : "above 0");
+      return "";
+    };
+  };
+  parser.Value("--spine", "S", "the spine's width (with --wrap)",
+               length("--spine", w.Spine, false));
+  parser.Value("--bleed", "B",
+               "the bleed around the wrap (with --wrap; default 0.125 in, 3.175 mm)",
+               length("--bleed", w.Bleed, true));
+  parser.Value("--unit", "in|mm", "the unit of --trim, --spine and --bleed (default in)",
+               [&w](const std::string& text) -> std::string {
+                 if (text != "in" && text != "mm") return "--unit " + text + ": give in or mm";
+                 w.Millimetres = text == "mm";
+                 return "";
+               });
+  parser.Value("--from", "FILE.json",
+               "JSON of the shape \"info\" prints (\"-\" for standard input), applied to\n"
+               "the new cover after the options above, as \"apply\" applies it",
+               [&a](const std::string& text) -> std::string {
+                 a.ChangesFile = text;
+                 return "";
+               });
   parser.Flag("--force",
               "replace an existing COVER.qe and the main pictures of an existing\n"
               "book folder (its other files stay)",
@@ -113,6 +171,29 @@ constexpr const char* kNewIntroduction =
     "\".qe\". Nothing is replaced without --force: covers of one name in different folders\n"
     "would share one book folder.\n\n";
 
+// The wrap's options together, or why they don't go together.
+std::string TakeWrap(NewArguments& a) {
+  const WrapArguments& w = a.Wrap;
+  if (w.File.empty()) {
+    if (w.TrimWidth || w.Spine || w.Bleed) return "--trim, --spine and --bleed go with --wrap";
+    return "";
+  }
+  if (!w.TrimWidth || !w.Spine) return "--wrap needs --trim and --spine";
+  if (!a.Settings.Pictures[0].empty() || !a.Settings.Pictures[1].empty() || a.Settings.Proportions)
+    return "--wrap gives the front, the spine and the proportions: leave out --cover, --root "
+           "and --proportions";
+  constexpr double kDefaultBleedInches = 0.125;
+  constexpr double kMillimetresPerInch = 25.4;
+  WrapLayout layout;
+  layout.TrimWidth = *w.TrimWidth;
+  layout.TrimHeight = *w.TrimHeight;
+  layout.Spine = *w.Spine;
+  layout.Bleed =
+      w.Bleed.value_or(kDefaultBleedInches * (w.Millimetres ? kMillimetresPerInch : 1.0));
+  a.Settings.Wrap = WrapPicture{w.File, layout};
+  return "";
+}
+
 }  // namespace
 
 std::string NewUsage() {
@@ -129,6 +210,19 @@ int RunNew(CliContext& context, const std::vector<std::string>& args) {
   if (const std::optional<int> done = ReadCommandArguments(parser, "new", args, kNewIntroduction))
     return *done;
 
+  if (const std::string refusal = TakeWrap(arguments); !refusal.empty()) {
+    PrintMessage("new", refusal);
+    std::cerr << "Usage: quirelle new " << parser.Usage() << "\n";
+    return kExitUsage;
+  }
+  if (!arguments.ChangesFile.empty()) {
+    try {
+      arguments.Settings.Changes = ReadChangesText(arguments.ChangesFile);
+    } catch (const InputError& e) {
+      PrintMessage("new", e.what());
+      return kExitUsage;
+    }
+  }
   // Past a file-size limit a write fails and the work is put back, instead of the process
   // being killed halfway.
   std::signal(SIGXFSZ, SIG_IGN);

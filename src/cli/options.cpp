@@ -30,13 +30,12 @@ void OptionParser::HelpEntry(std::string head, std::string help) {
 }
 
 void OptionParser::Positional(std::string name, std::string& into) {
-  positionalName_ = std::move(name);
-  positional_ = &into;
+  positionals_.push_back({std::move(name), &into});
 }
 
 void OptionParser::Positionals(std::string name, std::vector<std::string>& into) {
-  positionalName_ = std::move(name);
-  positionals_ = &into;
+  listName_ = std::move(name);
+  list_ = &into;
 }
 
 void OptionParser::OneOf(std::vector<std::string> names, std::string missing) {
@@ -68,7 +67,7 @@ std::string OptionParser::Parse(const std::vector<std::string>& args) {
     helpAsked_ = true;
     return "";
   }
-  bool havePositional = false;
+  std::size_t positionalsRead = 0;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string name = args[i];
     std::optional<std::string> inlineValue;
@@ -93,24 +92,26 @@ std::string OptionParser::Parse(const std::vector<std::string>& args) {
       }
       if (value.empty()) return name + " needs a value";
       if (std::string refusal = option->TakeValue(value); !refusal.empty()) return refusal;
-    } else if (!name.empty() && name[0] == '-') {
+    } else if (name.size() > 1 && name[0] == '-') {
+      // A lone "-" is a name: standard input.
       return "unknown option " + args[i];
     } else if (name.empty()) {
       return "an empty argument";
-    } else if (positionals_ != nullptr) {
-      positionals_->push_back(name);
-      havePositional = true;
-    } else if (positional_ == nullptr) {
+    } else if (list_ != nullptr) {
+      list_->push_back(name);
+    } else if (positionals_.empty()) {
       return "unexpected argument " + name;
-    } else if (havePositional) {
-      return "more than one cover file: " + name;
+    } else if (positionalsRead == positionals_.size()) {
+      return positionals_.size() == 1 ? "more than one cover file: " + name
+                                      : "unexpected argument " + name;
     } else {
-      *positional_ = name;
-      havePositional = true;
+      *positionals_[positionalsRead++].Into = name;
     }
   }
-  if ((positional_ != nullptr || positionals_ != nullptr) && !havePositional)
-    return "no cover file given";
+  if (positionalsRead < positionals_.size())
+    return positionalsRead == 0 ? "no cover file given"
+                                : "no " + positionals_[positionalsRead].Name + " given";
+  if (list_ != nullptr && list_->empty()) return "no cover file given";
   for (const Option& option : options_) {
     if (!option.Missing.empty() && !option.Seen) return option.Missing;
   }
@@ -126,8 +127,10 @@ std::string OptionParser::Parse(const std::vector<std::string>& args) {
 }
 
 std::string OptionParser::Usage() const {
-  std::string usage = positionalName_;
-  if (positionals_ != nullptr) usage += "...";
+  std::string usage;
+  for (const PositionalArgument& positional : positionals_)
+    usage += (usage.empty() ? "" : " ") + positional.Name;
+  if (list_ != nullptr) usage.append(usage.empty() ? "" : " ").append(listName_).append("...");
   const auto word = [](const Option& option) {
     std::string text = option.Name;
     if (!option.ValueName.empty()) text.append(" ").append(option.ValueName);

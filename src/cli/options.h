@@ -1,6 +1,6 @@
 #pragma once
 // The one parser of the commands' arguments: options with and without values ("--name VALUE" or
-// "--name=VALUE"), one positional argument or a list of them, "--help", and the usage and help
+// "--name=VALUE"), the positional arguments (or a list of them), "--help", and the usage and help
 // texts made from the same table, so they cannot drift apart.
 
 #include <functional>
@@ -22,7 +22,8 @@ class OptionParser {
   // the refusal when it is not given; it then shows without brackets in the usage.
   void Value(std::string name, std::string valueName, std::string help, Take take,
              std::string missing = "");
-  // The one argument that is not an option (the cover file). It is required.
+  // An argument that is not an option (the cover file first), in the order they are described.
+  // Each is required.
   void Positional(std::string name, std::string& into);
   // Instead of Positional: one or more such arguments, in their order ("COVER.qe..." in the usage).
   void Positionals(std::string name, std::vector<std::string>& into);
@@ -63,9 +64,13 @@ class OptionParser {
   };
   std::vector<Option> options_;
   std::vector<Entry> entries_;
-  std::string positionalName_;
-  std::string* positional_ = nullptr;
-  std::vector<std::string>* positionals_ = nullptr;
+  struct PositionalArgument {
+    std::string Name;
+    std::string* Into = nullptr;
+  };
+  std::vector<PositionalArgument> positionals_;
+  std::string listName_;
+  std::vector<std::string>* list_ = nullptr;
   struct Choice {
     std::vector<std::string> Names;
     std::string Missing;

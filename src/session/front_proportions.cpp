@@ -14,20 +14,37 @@ namespace {
 constexpr double kBookFrontWidth = 3.9;
 constexpr double kBoxFrontWidth = 4.0;
 constexpr double kFrontHeight = 5.0;
+// The thickness at proportion 1: the book's boards outside to outside, the box's cube.
+constexpr double kBookThickness = 0.5;
+constexpr double kBoxThickness = 1.0;
 // The proportion bars' positions: proportion = position / 50.
 constexpr long kStepsPerUnit = 50;
 constexpr long kFirstPosition = 10;
 constexpr long kLastPosition = 100;
 
+float OnTheBars(double proportion) {
+  const long position =
+      std::clamp(std::lround(proportion * kStepsPerUnit), kFirstPosition, kLastPosition);
+  return static_cast<float>(position) / kStepsPerUnit;
+}
+
+double FrontWidth(int objectKind) {
+  return objectKind == int(ObjectKind::Box) ? kBoxFrontWidth : kBookFrontWidth;
+}
+
 }  // namespace
 
 float FrontWidthProportion(int pictureWidth, int pictureHeight, int objectKind, float sizeY) {
-  const double frontWidth = objectKind == int(ObjectKind::Box) ? kBoxFrontWidth : kBookFrontWidth;
-  const double aspect = static_cast<double>(pictureWidth) / pictureHeight;
-  const double sizeX = aspect * kFrontHeight * sizeY / frontWidth;
-  const long position =
-      std::clamp(std::lround(sizeX * kStepsPerUnit), kFirstPosition, kLastPosition);
-  return static_cast<float>(position) / kStepsPerUnit;
+  return FrontWidthProportion(static_cast<double>(pictureWidth) / pictureHeight, objectKind, sizeY);
+}
+
+float FrontWidthProportion(double aspect, int objectKind, float sizeY) {
+  return OnTheBars(aspect * kFrontHeight * sizeY / FrontWidth(objectKind));
+}
+
+float ThicknessProportion(double spineToFront, int objectKind, float sizeX) {
+  const double thickness = objectKind == int(ObjectKind::Box) ? kBoxThickness : kBookThickness;
+  return OnTheBars(spineToFront * FrontWidth(objectKind) * sizeX / thickness);
 }
 
 }  // namespace qe

@@ -6,11 +6,16 @@
 
 #include "app/error.h"
 #include "app/program.h"
+#include "codecs/picture_file.h"
 #include "document/book_folder.h"
 #include "document/cover_codes.h"
+#include "document/cover_defaults.h"
 #include "document/cover_names.h"
 #include "document/cover_pictures.h"
+#include "document/cover_view.h"
 #include "document/new_cover.h"
+#include "document/short_string.h"
+#include "session/apply_changes.h"
 #include "session/front_proportions.h"
 #include "session/headless_session.h"
 #include "session/save_new_cover.h"
@@ -85,9 +90,50 @@ void FitToGivenPictures(Program& program, const NewCoverSettings& settings) {
   }
 }
 
+// The wrap's pieces, named for the log by the wrap and the piece.
+struct WrapCut {
+  WrapPieces Pieces;
+  std::string FrontName, SpineName, BackName;
+};
+
+WrapCut CutWrapPicture(const WrapPicture& wrap) {
+  Bitmap picture;
+  try {
+    picture = ReadPicture(wrap.File);
+  } catch (const PictureError& e) {
+    throw InputError(e.what());
+  }
+  return {CutWrap(picture, wrap.Layout, wrap.File), wrap.File + " (front)", wrap.File + " (spine)",
+          wrap.File + " (back)"};
+}
+
+// The back cover as an item filling the back face, as "Fit picture" fits one.
+void AddBackCoverItem(Program& program, const WrapCut& cut, const std::string& scratchFolder,
+                      const std::string& bookFolder) {
+  PreparedChanges back;
+  back.Changes.Cover = std::make_unique<tCover>(program.Cover);
+  tCover& cover = *back.Changes.Cover;
+  const int i = cover.ItemCount++;
+  tCoverItem& item = cover.Items[i];
+  SetItemDefaults(item);
+  SetShortString(item.ItemName, "back cover");
+  item.Face = int(Face::Back);
+  item.Width = 2;
+  item.Height = 2.5f;
+  item.Angle = 0;
+  ItemWork work;
+  work.Index = i;
+  work.PictureFile = cut.BackName;
+  back.Changes.Items.push_back(work);
+  back.ItemPictures.push_back(cut.Pieces.Back);
+  WriteChanges(back, scratchFolder, bookFolder,
+               [&program](const std::string& line) { program.LogEvent(line); });
+  program.Cover = cover;
+}
+
 // The cover made in the scratch folder; throws Error (InputError for a picture refused).
 void MakeInScratch(Program& program, const std::string& scratchName,
-                   const NewCoverSettings& settings) {
+                   const NewCoverSettings& settings, const WrapCut* wrap) {
   // As "New..." in a running program, which prepares the default pictures at once.
   program.FirstActivation = false;
   NewCover(program, scratchName);
@@ -95,7 +141,13 @@ void MakeInScratch(Program& program, const std::string& scratchName,
   for (int n = 1; n <= kMainPictureCount; ++n) {
     if (Given(settings, n).empty()) continue;
     try {
-      ChooseMainPicture(program, n, Given(settings, n));
+      if (wrap != nullptr && (n == kCoverPicture || n == kRootPicture)) {
+        const Bitmap& piece = n == kCoverPicture ? wrap->Pieces.Front : wrap->Pieces.Spine;
+        ChooseMainPicture(program, n, Given(settings, n),
+                          [&piece](const std::string&) { return piece; });
+      } else {
+        ChooseMainPicture(program, n, Given(settings, n));
+      }
     } catch (const InputError&) {
       // Shown through the host already, which prints it: the command line need not again.
       throw InputError("");
@@ -106,6 +158,14 @@ void MakeInScratch(Program& program, const std::string& scratchName,
     const bool plainRoot = n == kRootPicture && !Given(settings, kCoverPicture).empty();
     if (!Given(settings, n).empty() || plainRoot) program.Pictures->PrepareMainPicture(n);
   }
+}
+
+// The changes read against the cover as it stands, under the name it will have.
+PreparedChanges ChangesFor(Program& program, const std::string& coverPath,
+                           const NewCoverSettings& settings) {
+  tCover cover = program.Cover;
+  SetShortString(cover.BookName, CoverNameFromPath(coverPath));
+  return PrepareChanges(ReadCoverChanges(*settings.Changes, cover));
 }
 
 // The failure's text, with the scratch folder when it could not be removed.
@@ -141,6 +201,20 @@ MadeCover MakeCover(Program& program, const std::string& coverPath,
                     const NewCoverSettings& settings) {
   CheckNewCoverPath(coverPath, program.AppPath, settings.Force);
   ReadMainPictures(settings.Pictures);
+  std::optional<WrapCut> wrap;
+  NewCoverSettings given = settings;
+  if (settings.Wrap) {
+    wrap = CutWrapPicture(*settings.Wrap);
+    given.Pictures[kCoverPicture - 1] = wrap->FrontName;
+    given.Pictures[kRootPicture - 1] = wrap->SpineName;
+    given.Proportions = WrapProportions(
+        settings.Wrap->Layout, settings.Box ? int(ObjectKind::Box) : int(ObjectKind::Book));
+  }
+  if (settings.Changes) {
+    // Refused before anything starts, against a cover as "New..." makes it.
+    ResetCoverDefaults(program);
+    ChangesFor(program, coverPath, settings);
+  }
 
   std::unique_ptr<HeadlessSession> session = HeadlessSession::Start(program, {});
   // The program would end here.
@@ -152,7 +226,20 @@ MadeCover MakeCover(Program& program, const std::string& coverPath,
   // Never books/unnamed, which other runs and the program's own "New..." share.
   ScratchFolder scratch(program.AppPath + "books/", kScratchPrefix);
   try {
-    MakeInScratch(program, scratch.Name(), settings);
+    MakeInScratch(program, scratch.Name(), given, wrap ? &*wrap : nullptr);
+    if (wrap) AddBackCoverItem(program, *wrap, scratch.Path(), made.Folder);
+    if (settings.Changes) {
+      // The camera and the window live outside the record until it is saved.
+      StoreView(program, program.Cover);
+      PreparedChanges changes = ChangesFor(program, coverPath, settings);
+      WriteChanges(changes, scratch.Path(), made.Folder,
+                   [&program](const std::string& line) { program.LogEvent(line); });
+      const std::string scratchName = GetShortString(program.Cover.BookName);
+      program.Cover = *changes.Changes.Cover;
+      SetShortString(program.Cover.BookName, scratchName);
+      RestoreView(program, program.Cover);
+      RestoreWindowGeometry(program, program.Cover);
+    }
     SaveNewCover(program, coverPath, scratch, settings.Force);
   } catch (const InputError& failure) {
     throw InputError(WithoutScratch(failure.what(), scratch));

@@ -9,10 +9,17 @@
 #include <vector>
 
 #include "session/main_picture_files.h"
+#include "session/wrap_pictures.h"
 
 namespace qe {
 
 struct Program;
+
+// A full-wrap print picture in place of the front and spine pictures.
+struct WrapPicture {
+  std::string File;
+  WrapLayout Layout;
+};
 
 struct NewCoverSettings {
   bool Box = false;
@@ -30,6 +37,12 @@ struct NewCoverSettings {
   std::optional<double> Zoom;
   // Replace an existing cover file and the main pictures of an existing book folder.
   bool Force = false;
+  // Cut into the front, the spine and an item on the back face that shows the back cover; the
+  // proportions follow the trim and the spine.
+  std::optional<WrapPicture> Wrap;
+  // JSON of the shape "info" prints, applied to the new cover after the settings above, as
+  // `apply` applies it.
+  std::optional<std::string> Changes;
 };
 
 // Throws InputError saying why when a cover can't be saved at the path given under its name (no

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 
 #include "support/test_support.h"
@@ -25,10 +26,17 @@ RunResult RunQuirelle(const RunOptions& options, const std::vector<std::string>&
   std::string command;
   if (!options.WorkingDir.empty()) command += "cd " + Quote(options.WorkingDir) + " && ";
   if (!options.TmpDir.empty()) command += "TMPDIR=" + Quote(options.TmpDir) + " ";
+  if (options.FileLimitBlocks > 0)
+    command += "ulimit -f " + std::to_string(options.FileLimitBlocks) + " && ";
   command += Quote(QUIRELLE_EXE);
   if (!options.Home.empty()) command += " --home " + Quote(options.Home);
   for (const std::string& a : args) command += " " + Quote(a);
   command += " >" + Quote(outFile) + " 2>" + Quote(errFile);
+  if (!options.Stdin.empty()) {
+    const std::string inFile = capture.Folder() + "stdin.txt";
+    std::ofstream(inFile, std::ios::binary) << options.Stdin;
+    command += " <" + Quote(inFile);
+  }
   RunResult run;
   const int status = std::system(command.c_str());
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

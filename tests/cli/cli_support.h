@@ -19,9 +19,11 @@ struct RunResult {
 };
 
 struct RunOptions {
-  std::string Home;        // --home
-  std::string WorkingDir;  // run from here when set
-  std::string TmpDir;      // TMPDIR of the run when set
+  std::string Home;         // --home
+  std::string WorkingDir;   // run from here when set
+  std::string TmpDir;       // TMPDIR of the run when set
+  std::string Stdin;        // fed to the run's standard input when set
+  int FileLimitBlocks = 0;  // the run's file-size limit (ulimit -f) when set
 };
 
 // Runs quirelle with the given options and arguments, capturing its output.

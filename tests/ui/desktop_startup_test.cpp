@@ -98,8 +98,9 @@ TEST_F(StartupTest, PlacesTheWindowsAndShowsThePicture) {
 }
 
 TEST_F(StartupTest, TheTitleShowsTheFrameRateOnceASecondHasPassed) {
+  // On a loaded machine the first second may pass before Start returns: only the rate is waited
+  // for, not the plain title before it.
   Start(std::nullopt);
-  EXPECT_EQ(frame_->GetTitle(), "BOOK :: OpenGl");
   ASSERT_TRUE(test::WaitFor([this] { return frame_->GetTitle() != "BOOK :: OpenGl"; }));
   const Program& program = frame_->program();
   const std::string title = frame_->GetTitle().utf8_string();

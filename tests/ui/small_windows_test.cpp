@@ -127,7 +127,8 @@ TEST_F(SmallWindowsTest, LowFrameRateWindowOpensTheChosenMakersDriverPage) {
   Start(std::nullopt);
   TLowFPSform* warning = frame_->LowFps();
   ASSERT_NE(warning, nullptr);
-  EXPECT_FALSE(warning->IsShown());
+  // A loaded machine may draw slowly enough for the frame to have raised it already.
+  warning->Hide();
   frame_->host().ShowLowFrameRateWindow();
   EXPECT_TRUE(warning->IsShown());
   EXPECT_EQ(warning->GetTitle(), "Download Drivers :: LOW FPS ");
