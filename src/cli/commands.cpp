@@ -23,8 +23,8 @@ const std::vector<Command>& Commands() {
        "(new --help tells more)",
        RunNew},
       {"render", RenderUsage(),
-       "draw the cover's picture headless and write it as JPEG, BMP or PNG (the cover is only "
-       "read)",
+       "draw covers' pictures headless and write them as JPEG, BMP or PNG, with alpha, or as "
+       "turntables (the covers are only read; render --help tells more)",
        RunRender},
   };
   return commands;

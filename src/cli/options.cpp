@@ -33,6 +33,22 @@ void OptionParser::Positional(std::string name, std::string& into) {
   positionals_.push_back({std::move(name), &into});
 }
 
+void OptionParser::Positionals(std::string name, std::vector<std::string>& into) {
+  listName_ = std::move(name);
+  list_ = &into;
+}
+
+void OptionParser::OneOf(std::vector<std::string> names, std::string missing) {
+  choices_.push_back({std::move(names), std::move(missing)});
+}
+
+const OptionParser::Choice* OptionParser::ChoiceOf(const std::string& name) const {
+  for (const Choice& choice : choices_)
+    for (const std::string& one : choice.Names)
+      if (one == name) return &choice;
+  return nullptr;
+}
+
 OptionParser::Option* OptionParser::Find(const std::string& name) {
   for (Option& option : options_)
     if (option.Name == name) return &option;
@@ -81,6 +97,8 @@ std::string OptionParser::Parse(const std::vector<std::string>& args) {
       return "unknown option " + args[i];
     } else if (name.empty()) {
       return "an empty argument";
+    } else if (list_ != nullptr) {
+      list_->push_back(name);
     } else if (positionals_.empty()) {
       return "unexpected argument " + name;
     } else if (positionalsRead == positionals_.size()) {
@@ -93,8 +111,17 @@ std::string OptionParser::Parse(const std::vector<std::string>& args) {
   if (positionalsRead < positionals_.size())
     return positionalsRead == 0 ? "no cover file given"
                                 : "no " + positionals_[positionalsRead].Name + " given";
+  if (list_ != nullptr && list_->empty()) return "no cover file given";
   for (const Option& option : options_) {
     if (!option.Missing.empty() && !option.Seen) return option.Missing;
+  }
+  for (const Choice& choice : choices_) {
+    std::vector<std::string> seen;
+    for (const std::string& name : choice.Names)
+      if (const Option* option = Find(name); option != nullptr && option->Seen)
+        seen.push_back(name);
+    if (seen.empty()) return choice.Missing;
+    if (seen.size() > 1) return seen[0] + " and " + seen[1] + " can't be given together";
   }
   return "";
 }
@@ -103,11 +130,25 @@ std::string OptionParser::Usage() const {
   std::string usage;
   for (const PositionalArgument& positional : positionals_)
     usage += (usage.empty() ? "" : " ") + positional.Name;
+  if (list_ != nullptr) usage.append(usage.empty() ? "" : " ").append(listName_).append("...");
+  const auto word = [](const Option& option) {
+    std::string text = option.Name;
+    if (!option.ValueName.empty()) text.append(" ").append(option.ValueName);
+    return text;
+  };
   for (const Option& option : options_) {
-    std::string word = option.Name;
-    if (!option.ValueName.empty()) word += " " + option.ValueName;
+    std::string shown;
+    if (const Choice* choice = ChoiceOf(option.Name)) {
+      if (choice->Names.front() != option.Name) continue;
+      for (const std::string& name : choice->Names) {
+        for (const Option& one : options_)
+          if (one.Name == name) shown.append(shown.empty() ? "" : "|").append(word(one));
+      }
+    } else {
+      shown = option.Missing.empty() ? "[" + word(option) + "]" : word(option);
+    }
     if (!usage.empty()) usage += " ";
-    usage += option.Missing.empty() ? "[" + word + "]" : word;
+    usage += shown;
   }
   return usage;
 }

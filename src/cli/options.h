@@ -1,7 +1,7 @@
 #pragma once
 // The one parser of the commands' arguments: options with and without values ("--name VALUE" or
-// "--name=VALUE"), the positional arguments, "--help", and the usage and help texts made from the
-// same table, so they cannot drift apart.
+// "--name=VALUE"), the positional arguments (or a list of them), "--help", and the usage and help
+// texts made from the same table, so they cannot drift apart.
 
 #include <functional>
 #include <optional>
@@ -25,6 +25,11 @@ class OptionParser {
   // An argument that is not an option (the cover file first), in the order they are described.
   // Each is required.
   void Positional(std::string name, std::string& into);
+  // Instead of Positional: one or more such arguments, in their order ("COVER.qe..." in the usage).
+  void Positionals(std::string name, std::vector<std::string>& into);
+  // Options of which exactly one must be given: missing is the refusal when none is, and two
+  // together are refused. The usage shows them at the first one's place as "-o OUT|--out-dir DIR".
+  void OneOf(std::vector<std::string> names, std::string missing);
   // A block of the help text under a heading of its own, for options described together.
   void HelpEntry(std::string head, std::string help);
   // A paragraph of the help text after the options.
@@ -37,7 +42,7 @@ class OptionParser {
   static bool AsksHelp(const std::vector<std::string>& args);
   bool HelpAsked() const { return helpAsked_; }
 
-  // "COVER.qe -o OUT [--size WxH] ..."
+  // "COVER.qe -o OUT [--size WxH] ..."; a list shows as "COVER.qe...".
   std::string Usage() const;
   // The options with their help, one block each, then the notes.
   std::string Help() const;
@@ -64,6 +69,14 @@ class OptionParser {
     std::string* Into = nullptr;
   };
   std::vector<PositionalArgument> positionals_;
+  std::string listName_;
+  std::vector<std::string>* list_ = nullptr;
+  struct Choice {
+    std::vector<std::string> Names;
+    std::string Missing;
+  };
+  std::vector<Choice> choices_;
+  const Choice* ChoiceOf(const std::string& name) const;
   std::vector<std::string> notes_;
   bool helpAsked_ = false;
 };

@@ -214,9 +214,9 @@ TEST_F(RenderCommandTest, RefusesWhatItCannotDo) {
       {{cover_, "-o", png, "--tilt", "-90.5"}, "--tilt -90.5: give a number from -90 to 90"},
       {{cover_, "-o", png, "--zoom", "0"}, "--zoom 0: give a number from 0.0001 to 4"},
       {{cover_, "-o", png, "--zoom", "1,5"}, "--zoom 1,5: give a number from 0.0001 to 4"},
-      {{cover_}, "no output file"},
+      {{cover_}, "no output file given (-o OUT or --out-dir DIR)"},
       {{"-o", png}, "no cover file"},
-      {{cover_, cover_, "-o", png}, "more than one cover file"},
+      {{cover_, cover_, "-o", png}, "give --out-dir DIR for several covers"},
   };
   for (const Case& c : cases) {
     const RunResult run = Render(c.args);
@@ -224,7 +224,9 @@ TEST_F(RenderCommandTest, RefusesWhatItCannotDo) {
     for (const std::string& a : c.args) shown += a + " ";
     EXPECT_EQ(run.status, 2) << shown;
     EXPECT_NE(run.err.find(c.says), std::string::npos) << shown << "\n" << run.err;
-    EXPECT_NE(run.err.find("Usage: quirelle render COVER.qe -o OUT"), std::string::npos) << shown;
+    EXPECT_NE(run.err.find("Usage: quirelle render COVER.qe... -o OUT|--out-dir DIR"),
+              std::string::npos)
+        << shown;
   }
   EXPECT_EQ(fs::directory_iterator(out_.Path()), fs::directory_iterator()) << "nothing written";
 }
