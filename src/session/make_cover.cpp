@@ -18,9 +18,9 @@
 #include "document/short_string.h"
 #include "session/apply_changes.h"
 #include "session/front_proportions.h"
-#include "session/headless_session.h"
 #include "session/save_new_cover.h"
 #include "session/scratch_folder.h"
+#include "session/session.h"
 #include "textures/main_pictures.h"
 #include "textures/spine_picture.h"
 
@@ -217,7 +217,8 @@ MadeCover MakeCover(Program& program, const std::string& coverPath,
     ChangesFor(program, coverPath, settings);
   }
 
-  std::unique_ptr<HeadlessSession> session = HeadlessSession::Start(program, {});
+  // Nothing is drawn: the pictures become files without a GL context.
+  const std::unique_ptr<CoverPictures> files = StartWithoutDrawing(program);
   // The program would end here.
   if (program.Log.Failed()) throw Error("Can't write the event log " + program.Log.Path());
 

@@ -34,14 +34,30 @@ Session::Session(Program& program)
   };
 }
 
+namespace {
+
+void BeginRun(Program& program) {
+  program.Log.CreateLogFile();
+  program.LogEvent("");
+  program.LogEvent("");
+  program.LogEvent("Quirelle(" QUIRELLE_VERSION ") :: OpenGL ");
+  program.LogEvent("Loading...");
+  program.LogEvent("Setting pixel format");
+  program.Config = ReadConfiguration(program.AppPath + "quirelle.cfg", program.Log);
+}
+
+}  // namespace
+
+std::unique_ptr<CoverPictures> StartWithoutDrawing(Program& program, SessionSize client) {
+  BeginRun(program);
+  program.Window = {client.Width, client.Height, 0, 0};
+  program.ClientWidth = client.Width;
+  program.ClientHeight = client.Height;
+  return std::make_unique<CoverFiles>(program);
+}
+
 void Session::BeginStartup() {
-  program_.Log.CreateLogFile();
-  program_.LogEvent("");
-  program_.LogEvent("");
-  program_.LogEvent("Quirelle(" QUIRELLE_VERSION ") :: OpenGL ");
-  program_.LogEvent("Loading...");
-  program_.LogEvent("Setting pixel format");
-  program_.Config = ReadConfiguration(program_.AppPath + "quirelle.cfg", program_.Log);
+  BeginRun(program_);
 }
 
 void Session::FinishStartup(SessionSize client, std::uint32_t seed) {

@@ -25,6 +25,12 @@ struct SessionSize {
   int Height = 768;
 };
 
+// The start of a run that draws nothing (a cover made and saved): the log file and its first
+// start-up lines, quirelle.cfg, and the client size a drawing run would have; the picture work
+// of New writes files without loading textures while the returned object lives. No GL context
+// is made, so neither the default textures nor the models are loaded (nor logged).
+std::unique_ptr<CoverPictures> StartWithoutDrawing(Program& program, SessionSize client = {});
+
 class Session {
  public:
   // The scene exists before any context, as in the desktop program; nothing here needs GL. The

@@ -29,4 +29,21 @@ void CoverTextures::LoadItemTexture(int i) {
   qe::LoadItemTexture(program_, scene_, i, hooks_);
 }
 
+CoverFiles::CoverFiles(Program& program) : program_(program) {
+  program_.Pictures = this;
+}
+
+CoverFiles::~CoverFiles() {
+  if (program_.Pictures == this) program_.Pictures = nullptr;
+}
+
+void CoverFiles::LoadMainPicture(int n, const std::string& path) {
+  qe::LoadMainPicture(program_, n, path);
+}
+
+void CoverFiles::PrepareMainPicture(int slot) {
+  program_.Flags.TextureSlot = slot;
+  PrepareMainPictureFile(program_);
+}
+
 }  // namespace qe

@@ -28,4 +28,21 @@ class CoverTextures : public CoverPictures {
   PreparationHooks hooks_;
 };
 
+// The same work without a scene: the pictures are decoded and their files written, and no
+// texture is loaded, for covers made and never drawn.
+class CoverFiles : public CoverPictures {
+ public:
+  explicit CoverFiles(Program& program);
+  ~CoverFiles() override;
+  CoverFiles(const CoverFiles&) = delete;
+  CoverFiles& operator=(const CoverFiles&) = delete;
+
+  void LoadMainPicture(int n, const std::string& path) override;
+  void PrepareMainPicture(int slot) override;
+  void LoadItemTexture(int) override {}
+
+ private:
+  Program& program_;
+};
+
 }  // namespace qe

@@ -16,6 +16,10 @@ class tGLScene;
 // were.
 void PrepareMainPicture(Program& program, tGLScene& scene);
 
+// The file work of PrepareMainPicture alone, for covers made without drawing: main picture
+// Flags.TextureSlot into the book folder, Flags.TexturePath set and the request cleared.
+void PrepareMainPictureFile(Program& program);
+
 // The same work for main picture n into main<n>.jpg of a folder of the caller's, which must
 // exist; the flags stay as they are. Returns the file's path.
 std::string PrepareMainPictureIn(Program& program, tGLScene& scene, int n,

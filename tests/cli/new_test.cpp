@@ -130,6 +130,9 @@ TEST_F(NewCommandTest, MakesACoverFromJpegAndPngPictures) {
   const std::string log = ReadFile(home_.Folder() + "log.txt");
   EXPECT_NE(log.find("Loading Texture from front.jpg"), std::string::npos);
   EXPECT_NE(log.find("Lanzoch resizing "), std::string::npos);
+  // Nothing is drawn, so no GL context is made and the shipped models are not loaded.
+  EXPECT_NE(log.find("Setting pixel format"), std::string::npos);
+  EXPECT_EQ(log.find("Loading book.kgl"), std::string::npos);
 }
 
 TEST_F(NewCommandTest, WithoutOptionsTheDefaultsAreSaved) {
