@@ -61,4 +61,17 @@ std::string ExportPicture(Program& program, const std::string& chosen, ExportFil
   return path;
 }
 
+std::string ExportTransparentPicture(Program& program, const std::string& chosen,
+                                     const std::function<RgbaBitmap()>& capture) {
+  const std::string path = ExportFileName(chosen, ExportFilter::Png);
+  program.LogEvent("Export to " + path);
+  try {
+    WriteRgbaPng(path, capture());
+  } catch (const Error& error) {
+    program.host.MessageBox(error.what());
+    return {};
+  }
+  return path;
+}
+
 }  // namespace qe

@@ -7,6 +7,7 @@
 
 #include "codecs/bitmap.h"
 #include "codecs/picture_file.h"
+#include "codecs/rgba_png.h"
 
 namespace qe {
 
@@ -37,5 +38,9 @@ PictureType ExportPictureType(ExportFilter filter);
 // left as it was).
 std::string ExportPicture(Program& program, const std::string& chosen, ExportFilter filter,
                           const std::function<Bitmap()>& capture);
+
+// The same for a picture with alpha, written as PNG (".png" appended by the same rule).
+std::string ExportTransparentPicture(Program& program, const std::string& chosen,
+                                     const std::function<RgbaBitmap()>& capture);
 
 }  // namespace qe

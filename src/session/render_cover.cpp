@@ -233,12 +233,12 @@ Bitmap CoverRenderer::DrawOver(double spin, bool background, std::uint32_t backC
   PaintFrame(renderer);
   Bitmap frame = ReadFrame(drawing_.Width, drawing_.Height);
   if (drawing_.Width == size_.Width && drawing_.Height == size_.Height) return frame;
-  return Reduce(frame);
+  return ReduceSmoothed(frame, size_);
 }
 
-Bitmap CoverRenderer::Reduce(const Bitmap& frame) {
+Bitmap ReduceSmoothed(const Bitmap& frame, const PictureSize& size) {
   const ResampleFilter& lanczos = *FindFilter("Lanczos3");
-  Bitmap reduced = Resample(frame, size_.Width, size_.Height, lanczos);
+  Bitmap reduced = Resample(frame, size.Width, size.Height, lanczos);
   // The resampler's weights do not add up to one (white comes out 253, and the edges differ):
   // each value is divided by its weights' sum, so plain areas keep their colour and the coverage
   // of a transparent picture reaches 0 and 255.
@@ -250,8 +250,8 @@ Bitmap CoverRenderer::Reduce(const Bitmap& frame) {
         sum[i] += table.Weights(i)[k];
     return sum;
   };
-  const std::vector<float> across = sums(frame.Width, size_.Width);
-  const std::vector<float> down = sums(frame.Height, size_.Height);
+  const std::vector<float> across = sums(frame.Width, size.Width);
+  const std::vector<float> down = sums(frame.Height, size.Height);
   for (int y = 0; y < reduced.Height; ++y) {
     std::uint8_t* row = reduced.Row(y);
     for (int x = 0; x < reduced.Width; ++x) {

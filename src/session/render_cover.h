@@ -75,6 +75,10 @@ class UnreadableFilesError : public Error {
   std::vector<LoadFailure> failures_;
 };
 
+// A frame drawn larger for smoothing, reduced to size with Lanczos3, each value divided by its
+// weights' sum so that plain areas keep their colour.
+Bitmap ReduceSmoothed(const Bitmap& frame, const PictureSize& size);
+
 // The size the frame is drawn at: the picture's size times the smoothing. Throws InputError when
 // a side would pass 8192.
 PictureSize DrawingSize(const PictureSize& size, int smoothing);
@@ -111,7 +115,6 @@ class CoverRenderer {
   Bitmap DrawOver(double spin, bool background, std::uint32_t backColour, int drawing = 0,
                   int drawings = 1);
   // The drawn frame reduced to the picture's size.
-  Bitmap Reduce(const Bitmap& frame);
 
   Program& program_;
   std::unique_ptr<HeadlessSession> session_;

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/export_options.h"
+
 namespace qe {
 
 namespace {
@@ -67,6 +69,10 @@ class WxDialogs : public DesktopDialogs {
   std::optional<ChosenFile> ChooseFileToSave(wxWindow* parent, const std::string& filter,
                                              const std::string& folder) override {
     return RunFileDialog(parent, filter, folder, wxFD_SAVE);
+  }
+  std::optional<ExportLook> ChooseExportLook(wxWindow* parent, const ExportLook& start,
+                                             bool png) override {
+    return AskExportLook(parent, start, png);
   }
   std::optional<TextFont> ChooseFont(wxWindow* parent, const TextFont& current) override {
     return RunFontDialog(parent, current);

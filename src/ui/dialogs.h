@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "session/export_drawing.h"
 #include "textures/text_picture.h"
 
 class wxWindow;
@@ -30,6 +31,9 @@ class DesktopDialogs {
   // The dialog replaces an existing file without asking.
   virtual std::optional<ChosenFile> ChooseFileToSave(wxWindow* parent, const std::string& filter,
                                                      const std::string& folder) = 0;
+  // The export's size, smoothing and (for PNG) transparency after its file; nothing on cancel.
+  virtual std::optional<ExportLook> ChooseExportLook(wxWindow* parent, const ExportLook& start,
+                                                     bool png) = 0;
   // A font for text items, starting from current; nothing on cancel.
   virtual std::optional<TextFont> ChooseFont(wxWindow* parent, const TextFont& current) = 0;
   virtual void ShowMessage(wxWindow* parent, const std::string& text) = 0;

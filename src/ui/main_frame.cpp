@@ -22,6 +22,7 @@
 #include "render/paint_frame.h"
 #include "render/read_frame.h"
 #include "session/autosize.h"
+#include "session/export_drawing.h"
 #include "session/file_type.h"
 #include "session/first_activation.h"
 #include "session/tool_window_places.h"
@@ -315,7 +316,7 @@ void TfrmGL::RunOnFrame(const std::function<void(Renderer&)>& action) {
 }
 
 void TfrmGL::SwapFrame() {
-  if (picking_) return;
+  if (picking_ || drawingAside_) return;
   if (captureWanted_) captured_ = ReadFrame(program_.ClientWidth, program_.ClientHeight);
   offscreen_->Present();
   canvas_->SwapBuffers();
@@ -432,13 +433,38 @@ void TfrmGL::Export1Click(wxCommandEvent&) {
   const std::optional<ChosenFile> chosen =
       dialogs_->ChooseFileToSave(this, kExportDialogFilter, ExportFolder(program_.AppPath));
   if (!chosen) return;
+  const ExportFilter filter = ExportFilterAt(chosen->FilterIndex);
+  const ExportLook shown{program_.ClientWidth, program_.ClientHeight, 1, false};
+  const std::optional<ExportLook> look =
+      dialogs_->ChooseExportLook(this, shown, filter == ExportFilter::Png);
+  if (!look) return;
   // Out of the way from the capture until the file is written, or has failed.
   std::optional<HiddenToolWindow> hidden;
-  ExportPicture(program_, chosen->Path, ExportFilterAt(chosen->FilterIndex), [&] {
-    hidden.emplace(mainControl_);
-    return CaptureFrame();
-  });
+  if (IsPlainExport(*look, program_.ClientWidth, program_.ClientHeight)) {
+    ExportPicture(program_, chosen->Path, filter, [&] {
+      hidden.emplace(mainControl_);
+      return CaptureFrame();
+    });
+  } else if (look->Transparent) {
+    ExportTransparentPicture(program_, chosen->Path, [&] {
+      hidden.emplace(mainControl_);
+      return DrawAside(*look).Cutout;
+    });
+  } else {
+    ExportPicture(program_, chosen->Path, filter, [&] {
+      hidden.emplace(mainControl_);
+      return DrawAside(*look).Picture;
+    });
+  }
   RequestRedraw();
+}
+
+ExportDrawing TfrmGL::DrawAside(const ExportLook& look) {
+  canvas_->SetCurrent(*context_);
+  // Neither a frame of the window nor its buffer swap runs meanwhile.
+  Flag drawing(drawing_);
+  Flag aside(drawingAside_);
+  return DrawExportPicture(session_->Frame(), look);
 }
 
 void TfrmGL::Exit1Click(wxCommandEvent&) {

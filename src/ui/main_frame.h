@@ -11,6 +11,7 @@
 #include "app/program.h"
 #include "codecs/bitmap.h"
 #include "render/offscreen_frame.h"
+#include "session/export_drawing.h"
 #include "session/session.h"
 #include "ui/desktop_options.h"
 #include "ui/dialogs.h"
@@ -68,6 +69,8 @@ class TfrmGL : public wxFrame {
   // One frame drawn and read back as the window shows it. Throws Error when no frame could be
   // drawn.
   Bitmap CaptureFrame();
+  // The frame drawn again off-screen as the export's options ask, the window left as it shows.
+  ExportDrawing DrawAside(const ExportLook& look);
 
   // Menu and key handlers.
   void New1Click(wxCommandEvent& event);
@@ -132,6 +135,7 @@ class TfrmGL : public wxFrame {
   bool inIdle_ = false;
   bool captureWanted_ = false;
   bool picking_ = false;
+  bool drawingAside_ = false;
   Bitmap captured_;
   std::uint64_t framesDrawn_ = 0;
 };

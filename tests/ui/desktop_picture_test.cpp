@@ -9,11 +9,13 @@
 
 #include "app/program.h"
 #include "codecs/picture_file.h"
+#include "codecs/rgba_png.h"
 #include "render/random_rotation.h"
 #include "render/reference_picture.h"
 #include "session/headless_host.h"
 #include "session/render_cover.h"
 #include "ui/main_control.h"
+#include "ui/main_menu.h"
 #include "ui/ui_support.h"
 #include "ui/view_control.h"
 
@@ -151,6 +153,68 @@ TEST_F(PictureTest, AHighQualityPictureMovesTheToolWindowsOutOfTheWayAndSelectsT
   frame_->Canvas()->ProcessWindowEvent(release);
   EXPECT_TRUE(frame_->ViewControl()->IsShown());
   EXPECT_TRUE(frame_->MainControl()->IsShown());
+}
+
+// Export at a size of its own, smoothed, and with a transparent background: the picture
+// `render` draws with the same options, and the window goes on showing its own frame.
+TEST_F(PictureTest, AnExportWithOptionsIsTheHeadlessPicture) {
+  Start(std::string("demo.qe"), kClock);
+  WaitSettled();
+  const Bitmap before = frame_->CaptureFrame();
+  const Program& shown = frame_->program();
+  const std::string folder = home_.Folder() + "export/";
+  dialogs_->Answers.push_back(ChosenFile{folder + "clear", 2});
+  dialogs_->Looks.push_back(ExportLook{320, 240, 2, true});
+  dialogs_->Answers.push_back(ChosenFile{folder + "large", 2});
+  dialogs_->Looks.push_back(ExportLook{400, 300, 1, false});
+  for (int k = 0; k < 2; ++k) {
+    wxCommandEvent click(wxEVT_MENU, kExport1);
+    frame_->Export1Click(click);
+  }
+  ASSERT_EQ(dialogs_->LooksAsked.size(), 2u);
+  EXPECT_EQ(dialogs_->LooksAsked[0].Width, shown.ClientWidth);
+  EXPECT_EQ(dialogs_->LooksAsked[0].Height, shown.ClientHeight);
+  EXPECT_TRUE(dialogs_->Messages.empty()) << dialogs_->Messages.front();
+
+  CoverRenderOptions options;
+  options.Seed = kSeed;
+  options.Smoothing = 2;
+  options.Size = PictureSize{320, 240};
+  const tCover cover = shown.Cover;
+  RgbaBitmap clear;
+  Bitmap large;
+  std::thread render([&] {
+    HeadlessHost host("render");
+    host.FreezeTicks(kClock);
+    Program program(host, home_.Folder());
+    CoverRenderer renderer(program);
+    renderer.Load(cover, options);
+    clear = renderer.DrawTransparent();
+    options.Smoothing = 1;
+    options.Size = PictureSize{400, 300};
+    renderer.Load(cover, options);
+    large = renderer.Draw();
+  });
+  render.join();
+
+  const RgbaBitmap file = ReadRgbaPng(folder + "clear.png");
+  ASSERT_EQ(file.Width, 320);
+  ASSERT_EQ(file.Height, 240);
+  EXPECT_TRUE(file.Pixels == clear.Pixels);
+  // Where the background was: clear, but for the smoothing's faint ringing.
+  EXPECT_LT(file.Pixels[3], 8) << "the top left corner";
+  ExpectSamePicture(ReadPicture(folder + "large.png"), large, "export_large");
+  // The window's own frame is as it was.
+  ExpectSamePicture(frame_->CaptureFrame(), before, "after_export");
+
+  // Too large to draw: said, and nothing written.
+  dialogs_->Answers.push_back(ChosenFile{folder + "huge", 2});
+  dialogs_->Looks.push_back(ExportLook{5000, 4000, 2, false});
+  wxCommandEvent click(wxEVT_MENU, kExport1);
+  frame_->Export1Click(click);
+  ASSERT_EQ(dialogs_->Messages.size(), 1u);
+  EXPECT_NE(dialogs_->Messages[0].find("8192"), std::string::npos) << dialogs_->Messages[0];
+  EXPECT_FALSE(std::filesystem::exists(folder + "huge.png"));
 }
 
 }  // namespace

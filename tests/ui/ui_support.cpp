@@ -52,6 +52,15 @@ std::optional<ChosenFile> ScriptedDialogs::ChooseFileToSave(wxWindow*, const std
   return Next("save", filter, folder);
 }
 
+std::optional<ExportLook> ScriptedDialogs::ChooseExportLook(wxWindow*, const ExportLook& start,
+                                                            bool) {
+  script_->LooksAsked.push_back(start);
+  if (script_->Looks.empty()) return start;
+  std::optional<ExportLook> answer = script_->Looks.front();
+  script_->Looks.pop_front();
+  return answer;
+}
+
 std::optional<TextFont> ScriptedDialogs::ChooseFont(wxWindow*, const TextFont& current) {
   script_->FontsAsked.push_back(current);
   if (script_->Fonts.empty()) return std::nullopt;

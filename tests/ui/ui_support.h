@@ -42,6 +42,11 @@ class ScriptedDialogs : public DesktopDialogs {
     // The colour dialog's answers (nothing queued: cancel), and the colour each one started from.
     std::deque<std::optional<wxColour>> Colours;
     std::vector<wxColour> ColoursAsked;
+
+    // The export options' answers (nothing queued: OK on what it started from), and the options
+    // each started from.
+    std::deque<std::optional<ExportLook>> Looks;
+    std::vector<ExportLook> LooksAsked;
   };
 
   explicit ScriptedDialogs(std::shared_ptr<Script> script) : script_(std::move(script)) {}
@@ -50,6 +55,7 @@ class ScriptedDialogs : public DesktopDialogs {
                                              const std::string& folder) override;
   std::optional<ChosenFile> ChooseFileToSave(wxWindow*, const std::string& filter,
                                              const std::string& folder) override;
+  std::optional<ExportLook> ChooseExportLook(wxWindow*, const ExportLook& start, bool) override;
   std::optional<TextFont> ChooseFont(wxWindow*, const TextFont& current) override;
   void ShowMessage(wxWindow*, const std::string& text) override;
   std::optional<wxColour> ChooseColour(wxWindow*, const wxColour& initial) override;
