@@ -32,10 +32,13 @@ class HeldFrame {
         frameRate_(renderer.FrameRate),
         drawBackground_(program_.Cover.DrawBackground),
         backColour_(program_.Cover.BackColor),
-        highQualityDone_(program_.Cover.HighQualityDone) {
+        highQualityDone_(program_.Cover.HighQualityDone),
+        lowFpsWarned_(program_.LowFpsWarned) {
     // Each drawing shows the same moment.
     renderer_.Settings.Rotation = false;
     renderer_.Settings.RandomRotation = false;
+    // A large drawing is slow by nature, not a sign of a slow driver.
+    program_.LowFpsWarned = true;
   }
 
   ~HeldFrame() {
@@ -44,6 +47,7 @@ class HeldFrame {
     renderer_.Rotation = rotation_;
     renderer_.AutoTurn = autoTurn_;
     renderer_.FrameRate = frameRate_;
+    program_.LowFpsWarned = lowFpsWarned_;
     program_.View = view_;
     program_.Cover.DrawBackground = drawBackground_;
     program_.Cover.BackColor = backColour_;
@@ -96,6 +100,7 @@ class HeldFrame {
   std::uint8_t drawBackground_;
   std::uint32_t backColour_;
   std::uint8_t highQualityDone_;
+  bool lowFpsWarned_;
 };
 
 }  // namespace
