@@ -1,10 +1,11 @@
 #include "app/config.h"
 
+#include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 
 #include "app/event_log.h"
+#include "app/regular_file.h"
 
 namespace qe {
 
@@ -74,11 +75,15 @@ PixelConfig ParseConfiguration(const std::string& text) {
 PixelConfig ReadConfiguration(const std::string& path, EventLog& log) {
   log.LogEvent("Loading Configuration file:" + path);
   PixelConfig config;
-  std::ifstream file(path, std::ios::binary);
-  if (file) {
-    const std::string text((std::istreambuf_iterator<char>(file)),
-                           std::istreambuf_iterator<char>());
-    config = ParseConfiguration(text);
+  // Four numbers: anything beyond a few kilobytes is not a configuration.
+  constexpr std::size_t kLargestConfiguration = 16 * 1024;
+  std::vector<std::uint8_t> data;
+  const std::string why = ReadRegularFile(path, kLargestConfiguration, data);
+  if (why.empty()) {
+    if (data.size() > kLargestConfiguration) data.resize(kLargestConfiguration);
+    config = ParseConfiguration(std::string(data.begin(), data.end()));
+  } else if (why != std::string("can't be read: ") + std::strerror(ENOENT)) {
+    log.LogEvent("The configuration file " + why + "; the defaults are used.");
   }
   log.LogEvent("Color buffer: " + std::to_string(config.ColorBits));
   log.LogEvent("Z buffer: " + std::to_string(config.DepthBits));

@@ -7,6 +7,7 @@
 
 #include "app/error.h"
 #include "app/printable.h"
+#include "app/regular_file.h"
 #include "codecs/file_io.h"
 #include "document/book_folder.h"
 #include "document/cover_names.h"
@@ -21,8 +22,9 @@ std::unique_ptr<tCover> ReadCoverFile(const std::string& path, const std::string
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) throw refuse("is a folder");
   std::vector<std::uint8_t> data;
-  if (!ReadWholeFile(path, data))
-    throw refuse(std::string("can't be read: ") + std::strerror(errno));
+  // A cover is one record: a byte more than that is all there is to know of a longer file.
+  if (const std::string why = ReadRegularFile(path, kCoverFileSize, data); !why.empty())
+    throw refuse(why);
   if (data.size() < kCoverFileSize) {
     throw refuse("too short for a cover (" + std::to_string(data.size()) + " of " +
                  std::to_string(kCoverFileSize) + " bytes)");

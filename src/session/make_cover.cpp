@@ -183,6 +183,9 @@ void CheckNewCoverPath(const std::string& given, const std::string& appPath, boo
   const fs::path file = CoverFilePath(given);
   std::error_code ec;
   if (fs::is_directory(file, ec)) throw InputError(file.string() + " is a folder");
+  // A device or a pipe under the cover's name is not the user's old cover to replace.
+  if (fs::exists(file, ec) && !fs::is_regular_file(file, ec))
+    throw InputError(file.string() + " is not a regular file");
   const fs::path parent = file.parent_path().empty() ? fs::path(".") : file.parent_path();
   if (!fs::is_directory(parent, ec))
     throw InputError("no folder " + parent.string() + " for " + given);
