@@ -2,6 +2,7 @@
 
 #include <turbojpeg.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -26,9 +27,25 @@ struct BufferFree {
   void operator()(unsigned char* buffer) const { tjFree(buffer); }
 };
 
-}  // namespace
+// The decoder's own reduction that leaves the fewest pixels while both sides stay at least
+// min(side, atLeast); none when atLeast is 0.
+tjscalingfactor ReductionFor(int width, int height, int atLeast) {
+  tjscalingfactor best{1, 1};
+  if (atLeast <= 0) return best;
+  int count = 0;
+  const tjscalingfactor* factors = tjGetScalingFactors(&count);
+  for (int i = 0; factors != nullptr && i < count; ++i) {
+    const tjscalingfactor f = factors[i];
+    if (f.num * best.denom >= best.num * f.denom) continue;  // not smaller than the best so far
+    if (TJSCALED(width, f) >= std::min(width, atLeast) &&
+        TJSCALED(height, f) >= std::min(height, atLeast)) {
+      best = f;
+    }
+  }
+  return best;
+}
 
-Bitmap ReadJpeg(const std::string& path) {
+Bitmap DecodeJpegFile(const std::string& path, int atLeast) {
   std::vector<std::uint8_t> data;
   if (!ReadWholeFile(path, data))
     throw PictureError("Can't read " + path + ": " + std::strerror(errno));
@@ -41,6 +58,9 @@ Bitmap ReadJpeg(const std::string& path) {
     throw PictureError("Not a JPEG picture: " + path + " (" + tjGetErrorStr2(handle.get()) + ")");
   }
   CheckPictureSize(width, height, path);
+  const tjscalingfactor reduction = ReductionFor(width, height, atLeast);
+  width = TJSCALED(width, reduction);
+  height = TJSCALED(height, reduction);
   const JpegMarkers markers = ScanJpegMarkers(data.data(), data.size());
   // Print pictures hold four inks, which the decoder only hands out as they are stored.
   const bool cmyk = colorspace == TJCS_CMYK || colorspace == TJCS_YCCK;
@@ -55,6 +75,16 @@ Bitmap ReadJpeg(const std::string& path) {
   }
   if (cmyk) ConvertCmykToRgb(bitmap.Pixels, markers.AdobeMarker);
   return ApplyExifOrientation(std::move(bitmap), markers.Orientation);
+}
+
+}  // namespace
+
+Bitmap ReadJpeg(const std::string& path) {
+  return DecodeJpegFile(path, 0);
+}
+
+Bitmap ReadJpegReduced(const std::string& path, int atLeast) {
+  return DecodeJpegFile(path, atLeast);
 }
 
 void WriteJpeg(const std::string& path, const Bitmap& bitmap, int quality) {

@@ -11,6 +11,11 @@ namespace qe {
 // up. Throws PictureError on a missing, corrupt or truncated file.
 Bitmap ReadJpeg(const std::string& path);
 
+// The same, reduced while decoding (by halves, quarters, eighths and the steps between) as far as
+// both sides stay at least min(side, atLeast): a picture far larger than it will be shown costs
+// a fraction of the time and memory.
+Bitmap ReadJpegReduced(const std::string& path, int atLeast);
+
 // Encodes at the given quality (baseline, not progressive, no chroma subsampling) and writes the
 // file through a temporary beside it, so a failed write leaves an existing file untouched.
 void WriteJpeg(const std::string& path, const Bitmap& bitmap, int quality = 100);

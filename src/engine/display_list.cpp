@@ -13,10 +13,15 @@ namespace qe {
 
 namespace {
 
-// Loads the material pictures into the texture slots after the model's last one.
+// Loads the material pictures into the texture slots after the model's last one. A material that
+// covers no triangle is never drawn, so its picture is neither loaded nor given a slot.
 void LoadMaterialPictures(tGLScene& scene, tModel& model) {
   const std::string folder = FolderPart(model.FileName);
   for (TModelMaterial& material : model.Materials) {
+    if (material.FaceCount <= 0) {
+      material.TextureSlot = -1;
+      continue;
+    }
     const std::string path = folder + FileNamePart(material.PictureName);
     const int slot = model.MaterialSlot + 1;
     if (slot < 0 || slot >= kTextureSlotCount) {

@@ -50,7 +50,37 @@ bool Fits(std::size_t remaining, std::int32_t count, std::size_t recordSize) {
   return static_cast<std::size_t>(count) <= remaining / recordSize;
 }
 
+std::int64_t CountAt(const std::uint8_t* data, std::size_t size, std::size_t at) {
+  if (size < 4 || at > size - 4) return -1;
+  Reader in(data + at, 4);
+  return in.Int32();
+}
+
 }  // namespace
+
+std::uint64_t KglSectionBytes(const std::uint8_t* data, std::size_t size, std::size_t section) {
+  const std::int64_t faces = CountAt(data, size, 4);
+  switch (section) {
+    case 0: {
+      const std::int64_t vertices = CountAt(data, size, 0);
+      if (vertices < 0 || faces < 0) return 0;
+      return static_cast<std::uint64_t>(vertices) * kKglVertexSize +
+             static_cast<std::uint64_t>(faces) * kKglFaceSize + 4;
+    }
+    case 1: {
+      const std::int64_t texCoords = CountAt(data, size, size - 4);
+      if (faces < 0 || texCoords < 0) return 0;
+      return static_cast<std::uint64_t>(faces) * kKglFaceTexSize +
+             static_cast<std::uint64_t>(texCoords) * kKglTexCoordSize + 4;
+    }
+    case 2: {
+      const std::int64_t materials = CountAt(data, size, size - 4);
+      return materials < 0 ? 0 : static_cast<std::uint64_t>(materials) * kKglMaterialSize;
+    }
+    default:
+      return 0;
+  }
+}
 
 std::string ParseKgl(const std::uint8_t* data, std::size_t size, KglContents& out) {
   out = KglContents();

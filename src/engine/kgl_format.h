@@ -50,6 +50,16 @@ struct KglContents {
   std::vector<TModelMaterial> Materials;
 };
 
+// No model file is read beyond this; its counts would need more memory than a scene can give.
+inline constexpr std::uint64_t kLargestKglFile = std::uint64_t{512} << 20;
+
+// How many bytes the next part of a file holds, from the count the bytes read so far end with:
+// section 0 once the 8 bytes of the vertex and triangle counts are read (their records and the
+// texture coordinate count that may follow), 1 once that count is read (the texture section and
+// the material count that may follow), 2 once the material count is read (the materials).
+// 0 when nothing more is to be read, a negative count among them.
+std::uint64_t KglSectionBytes(const std::uint8_t* data, std::size_t size, std::size_t section);
+
 // Reads and checks a whole file image. Every count must fit in what the file holds, every index
 // must point into its array, and material face counts must add up to the triangle count.
 // Returns an empty string on success, otherwise why the file was refused (out is then undefined).

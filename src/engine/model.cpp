@@ -1,12 +1,10 @@
 #include "engine/model.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 
 #include "app/host.h"
 #include "app/loading_progress.h"
-#include "codecs/file_io.h"
+#include "app/regular_file.h"
 #include "engine/program_path.h"
 
 namespace qe {
@@ -19,6 +17,25 @@ std::string NoFileReason(const std::string& path) {
   const auto status = std::filesystem::status(path, ec);
   if (ec) return ec.message();
   return std::filesystem::is_directory(status) ? "is a folder" : "is not a file";
+}
+
+// Reads the file section by section, each as long as the counts before it say and no longer,
+// so a file that claims little but is huge (or is no file at all) costs no more than a model.
+std::string ReadKglBytes(const std::string& path, std::vector<std::uint8_t>& bytes) {
+  RegularFileReader file(path);
+  std::uint64_t wanted = 8;  // the vertex and triangle counts
+  std::size_t section = 0;
+  while (file.Append(static_cast<std::size_t>(wanted - bytes.size()), bytes) &&
+         bytes.size() == wanted && section < 3) {
+    const std::uint64_t more = KglSectionBytes(bytes.data(), bytes.size(), section++);
+    if (more == 0) break;
+    wanted += more;
+    if (wanted > kLargestKglFile) {
+      return "not a sound KGL model (its counts ask for more than " +
+             std::to_string(kLargestKglFile >> 20) + " MB)";
+    }
+  }
+  return file.Why();
 }
 
 }  // namespace
@@ -42,11 +59,11 @@ std::optional<LoadFailure> tModel::LoadModel(const std::string& name, const std:
 std::optional<LoadFailure> tModel::LoadKGL(const std::string& path, Host& host) {
   std::vector<std::uint8_t> bytes;
   KglContents contents;
-  std::string why;
-  if (!ReadWholeFile(path, bytes))
-    why = std::strerror(errno);
-  else if (std::string refusal = ParseKgl(bytes.data(), bytes.size(), contents); !refusal.empty())
-    why = "not a sound KGL model (" + refusal + ")";
+  std::string why = ReadKglBytes(path, bytes);
+  if (why.empty()) {
+    if (std::string refusal = ParseKgl(bytes.data(), bytes.size(), contents); !refusal.empty())
+      why = "not a sound KGL model (" + refusal + ")";
+  }
   if (!why.empty()) {
     LoadFailure failure{path, "Can't load KGl file : " + path, "Can't read " + path + ": " + why};
     host.LoadFailed(failure);

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "codecs/jpeg.h"
@@ -76,26 +77,41 @@ void TCGTexture::Upload() {
   Data.shrink_to_fit();
 }
 
+int LargestTextureSide() {
+  GLint driver = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &driver);
+  return driver > 0 ? std::min<int>(driver, kLargestTextureSide) : kLargestTextureSide;
+}
+
+int TextureSideOf(int length, int largest) {
+  return std::min(RoundUpToPowerOfTwo(length), largest);
+}
+
 void LoadFromBitmap(TCGTexture& texture, const Bitmap& bitmap, int mode) {
   if (bitmap.Empty()) throw PictureError("The picture is empty");
-  const int width = RoundUpToPowerOfTwo(bitmap.Width);
-  const int height = RoundUpToPowerOfTwo(bitmap.Height);
-  std::optional<Bitmap> scaled;
-  if (width != bitmap.Width || height != bitmap.Height) {
-    scaled = ResizeNearest(bitmap, width, height);
+  const int largest = LargestTextureSide();
+  const int width = TextureSideOf(bitmap.Width, largest);
+  const int height = TextureSideOf(bitmap.Height, largest);
+  std::optional<Bitmap> reduced, grown;
+  if (bitmap.Width > width || bitmap.Height > height) {
+    // A picture put into the book folder by hand can be far larger than any the program makes:
+    // averaging it down keeps the texture's memory bounded and its detail smooth.
+    reduced = ReduceByArea(bitmap, std::min(bitmap.Width, width), std::min(bitmap.Height, height));
   }
-  const Bitmap& picture = scaled ? *scaled : bitmap;
+  const Bitmap& small = reduced ? *reduced : bitmap;
+  if (width != small.Width || height != small.Height) grown = ResizeNearest(small, width, height);
+  const Bitmap& picture = grown ? *grown : small;
   texture.SetWidth(picture.Width);
   texture.SetHeight(picture.Height);
   texture.Data = ConvertPicture(picture, mode);
 }
 
 void LoadJPEGTexture(TCGTexture& texture, const std::string& path) {
-  LoadFromBitmap(texture, ReadJpeg(path));
+  LoadFromBitmap(texture, ReadJpegReduced(path, LargestTextureSide()));
 }
 
 void LoadConvertedJPEG(TCGTexture& texture, const std::string& path, int mode) {
-  LoadFromBitmap(texture, ReadJpeg(path), mode);
+  LoadFromBitmap(texture, ReadJpegReduced(path, LargestTextureSide()), mode);
 }
 
 TKGLTextureObject::TKGLTextureObject() {

@@ -42,8 +42,17 @@ class TCGTexture {
   bool MagLinear = false;
 };
 
+// No texture side exceeds what the preparation of pictures makes, nor what the driver takes.
+inline constexpr int kLargestTextureSide = 1024;
+// kLargestTextureSide, or the driver's maximum texture size when that is smaller (needs a
+// current GL context; without one the program's own limit applies).
+int LargestTextureSide();
+// The texture side for a picture side: the next power of two, at most largest.
+int TextureSideOf(int length, int largest);
+
 // Fills a texture from a picture: sides that are not powers of two are scaled up to the next ones
-// first (nearest pixel) so the whole texture is covered by the picture.
+// first (nearest pixel) so the whole texture is covered by the picture; sides above the largest
+// texture side are averaged down to it.
 void LoadFromBitmap(TCGTexture& texture, const Bitmap& bitmap, int mode = 0);
 // Decodes a JPEG file into the texture. Throws PictureError when the file cannot be decoded.
 void LoadJPEGTexture(TCGTexture& texture, const std::string& path);

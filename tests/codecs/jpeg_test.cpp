@@ -75,6 +75,37 @@ std::vector<std::uint8_t> PatchInks() {
   return inks;
 }
 
+TEST(JpegReduced, DecodesNoLargerThanNeededAndNeverBelowTheAskedSide) {
+  TempDir dir;
+  // Left half red, right half blue.
+  const auto halves = [](int width, int height) {
+    Bitmap b(width, height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) b.Row(y)[3 * x + (x < width / 2 ? 0 : 2)] = 240;
+    }
+    return b;
+  };
+  const struct {
+    int width, height, atLeast;
+    int outWidth, outHeight;
+  } cases[] = {
+      {2400, 1800, 1024, 1500, 1125},  // 5/8: a half would leave 900 rows
+      {4096, 2048, 1024, 2048, 1024},  // the short side decides
+      {800, 600, 1024, 800, 600},      // already small enough: as stored
+      {2400, 1800, 0, 2400, 1800},     // no reduction asked
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    const std::string path = dir.Folder() + "p.jpg";
+    WriteJpeg(path, halves(c.width, c.height));
+    const Bitmap b = ReadJpegReduced(path, c.atLeast);
+    EXPECT_EQ(b.Width, c.outWidth);
+    EXPECT_EQ(b.Height, c.outHeight);
+    ExpectColour(b, b.Width / 4, b.Height / 2, {240, 0, 0}, 8);
+    ExpectColour(b, 3 * b.Width / 4, b.Height / 2, {0, 0, 240}, 8);
+  }
+}
+
 TEST(JpegCmyk, PrintPicturesShowTheirColoursHoweverTheInksAreStored) {
   TempDir dir;
   const struct {

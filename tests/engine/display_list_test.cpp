@@ -196,6 +196,32 @@ TEST_F(DisplayListTest, MaterialPicturesPastTheLastSlotAreRefused) {
   EXPECT_EQ(rec.primitives[rec.primitives.size() - 2].texture, scene_.Texture(1000)->GLName);
 }
 
+TEST_F(DisplayListTest, MaterialsWithoutTrianglesLoadNoPicture) {
+  // Runs of 2, 0, 0 ... 0, 4: only the first and the last material are ever drawn.
+  std::vector<int> runs(2000, 0);
+  runs.front() = 2;
+  runs.back() = 4;
+  Write(dir_.Path() / "sparse.kgl", Strip(6, true, runs));
+  Picture(dir_.Folder() + "m0.jpg", 8);
+  Picture(dir_.Folder() + "m1999.jpg", 16);
+  scene_.LoadModel(0, "sparse.kgl");
+  test::GLRecorder rec;
+  scene_.BuildDisplayList(0, 1, kListMaterials, 0, 1.0);
+  // The empty materials name pictures that do not exist: not one message about them.
+  EXPECT_TRUE(host_.Messages.empty());
+  const tModel& model = scene_.Models[0];
+  EXPECT_EQ(model.MaterialSlot, kFirstMaterialSlot + 1);
+  EXPECT_EQ(model.Materials.front().TextureSlot, kFirstMaterialSlot);
+  EXPECT_EQ(model.Materials[1].TextureSlot, -1);
+  EXPECT_EQ(model.Materials.back().TextureSlot, kFirstMaterialSlot + 1);
+  EXPECT_EQ(scene_.Texture(kFirstMaterialSlot + 2), nullptr);
+  const auto lists = rec.primitives.end() - 6;
+  for (int t = 0; t < 6; ++t) {
+    const int slot = kFirstMaterialSlot + (t < 2 ? 0 : 1);
+    EXPECT_EQ(lists[t].texture, scene_.Texture(slot)->GLName) << t;
+  }
+}
+
 TEST_F(DisplayListTest, ModelsWithoutTextureCoordinatesOrTrianglesStillCompile) {
   Write(dir_.Path() / "plain.kgl", Strip(2));
   scene_.LoadModel(0, "plain.kgl");

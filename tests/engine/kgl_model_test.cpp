@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "app/loading_progress.h"
 #include "engine/kgl_format.h"
@@ -256,6 +260,59 @@ TEST_F(KglModelTest, MalformedFilesAreRefusedAndChangeNothing) {
   tModel fresh;
   Load(fresh, "eight.kgl", eightBytes);
   EXPECT_EQ(fresh.VertexCount, 0);
+}
+
+// Bytes this process has read through read() and its kin so far.
+std::uint64_t BytesReadSoFar() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  std::uint64_t value = 0;
+  while (io >> key >> value) {
+    if (key == "rchar:") return value;
+  }
+  return 0;
+}
+
+TEST_F(KglModelTest, OnlyWhatTheCountsCanUseIsRead) {
+  namespace fs = std::filesystem;
+  const auto pad = [&](const std::string& name, const std::string& bytes) {
+    test::WriteFile(dir_.Path() / name, bytes);
+    fs::resize_file(dir_.Path() / name, std::uintmax_t{1} << 30);  // holes, not disk
+  };
+  // A sound model followed by a gigabyte: it loads, and the rest is never read.
+  pad("padded.kgl", Strip(3, true, {1, 2}).Bytes());
+  tModel model;
+  const std::uint64_t before = BytesReadSoFar();
+  EXPECT_FALSE(model.LoadModel("padded.kgl", dir_.Folder(), host_, progress_));
+  EXPECT_LT(BytesReadSoFar() - before, std::uint64_t{1} << 20);
+  EXPECT_EQ(model.FaceCount, 3);
+  EXPECT_EQ(model.MaterialCount, 2);
+
+  // Counts asking for more than a model can be are refused before reading their records.
+  KglFixture greedy = Strip(1);
+  greedy.vertexCount = 30000000;  // 720 MB of vertices
+  pad("greedy.kgl", greedy.Bytes());
+  mkfifo((dir_.Folder() + "pipe.kgl").c_str(), 0600);
+  fs::create_directory(dir_.Path() / "folder.kgl");
+  const struct {
+    const char* name;
+    const char* why;
+  } cases[] = {
+      {"greedy.kgl", "not a sound KGL model (its counts ask for more than 512 MB)"},
+      {"pipe.kgl", "is not a regular file"},
+      {"folder.kgl", "is a folder"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    tModel refused;
+    const std::uint64_t start = BytesReadSoFar();
+    const std::optional<LoadFailure> failure =
+        refused.LoadModel(c.name, dir_.Folder(), host_, progress_);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->Report, "Can't read " + dir_.Folder() + c.name + ": " + c.why);
+    EXPECT_LT(BytesReadSoFar() - start, std::uint64_t{1} << 20);
+    EXPECT_EQ(refused.VertexCount, 0);
+  }
 }
 
 TEST_F(KglModelTest, SoundEdgeFilesAreAccepted) {

@@ -48,5 +48,33 @@ TEST(ResizeNearest, EmptySourceIsRefused) {
   EXPECT_THROW(ResizeNearest(Bitmap(), 4, 4), PictureError);
 }
 
+TEST(ReduceByArea, EverySourcePixelCountsOnceInItsBox) {
+  // Columns 0..4 into 2: boxes [0, 2) and [2, 5); rows 0..2 into 1.
+  const Bitmap out = ReduceByArea(Ramp(5, 3), 2, 1);
+  ASSERT_EQ(out.Width, 2);
+  ASSERT_EQ(out.Height, 1);
+  EXPECT_EQ(out.Row(0)[0], 1);  // (0 + 1) / 2 = 0.5 rounds up
+  EXPECT_EQ(out.Row(0)[3], 3);  // (2 + 3 + 4) / 3
+  EXPECT_EQ(out.Row(0)[1], 1);  // rows 0, 1, 2
+  EXPECT_EQ(out.Row(0)[4], 1);
+
+  // Fine stripes become their mean instead of one stripe's colour.
+  Bitmap stripes(64, 2);
+  for (int x = 0; x < 64; x += 2) {
+    for (int y = 0; y < 2; ++y) stripes.Row(y)[3 * x + 2] = 250;
+  }
+  const Bitmap grey = ReduceByArea(stripes, 8, 2);
+  for (int x = 0; x < 8; ++x) EXPECT_EQ(grey.Row(1)[3 * x + 2], 125) << x;
+
+  // The same size is a copy.
+  EXPECT_EQ(ReduceByArea(Ramp(7, 5), 7, 5).Pixels, Ramp(7, 5).Pixels);
+}
+
+TEST(ReduceByArea, GrowingOrEmptyIsRefused) {
+  EXPECT_THROW(ReduceByArea(Ramp(4, 4), 5, 4), PictureError);
+  EXPECT_THROW(ReduceByArea(Ramp(4, 4), 4, 0), PictureError);
+  EXPECT_THROW(ReduceByArea(Bitmap(), 1, 1), PictureError);
+}
+
 }  // namespace
 }  // namespace qe

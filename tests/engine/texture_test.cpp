@@ -118,6 +118,30 @@ TEST_F(TextureTest, OtherSidesAreScaledUpToPowersOfTwo) {
   ExpectNear(image.At(490, 117), kGreen, 83);
 }
 
+TEST_F(TextureTest, LargePicturesAreAveragedDownToTheLargestSide) {
+  // 4096 wide: the left half fine black and blue stripes, the right half red; 300 high.
+  Bitmap picture(4096, 300);
+  for (int y = 0; y < 300; ++y) {
+    for (int x = 0; x < 4096; ++x) {
+      std::uint8_t* p = picture.Row(y) + 3 * x;
+      if (x >= 2048)
+        p[0] = 250;
+      else if (x % 2 == 0)
+        p[2] = 250;
+    }
+  }
+  WriteJpeg(dir_.Folder() + "wide.jpg", picture);
+  tGLScene scene(program_);
+  scene.LoadTexture(22, "wide.jpg");
+  EXPECT_TRUE(host_.Messages.empty());
+  const TexImage image = ReadTexture(*scene.Texture(22));
+  ASSERT_EQ(image.width, kLargestTextureSide);
+  ASSERT_EQ(image.height, 512);  // the short side still grows to its power of two
+  // The stripes average to half blue, not to one stripe's colour.
+  for (const int x : {10, 300, 500}) ExpectNear(image.At(x, 200), {0, 0, 125}, 255);
+  ExpectNear(image.At(800, 200), kRed, 255);
+}
+
 TEST_F(TextureTest, ConvertedModesReachTheTexture) {
   WriteJpeg(dir_.Folder() + "white.jpg", Quarters(16, 16, kWhite, kWhite, kWhite, kWhite));
   tGLScene scene(program_);
