@@ -6,9 +6,9 @@ set(CPACK_PACKAGE_VENDOR "Quirelle")
 # "1.0 b18" as a Debian version: the tilde sorts a pre-release before the release.
 string(REPLACE " " "~" CPACK_PACKAGE_VERSION "${QUIRELLE_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "turn flat artwork into a 3D picture of a book or a box")
+# The summary is the first line of the package's description; this is the rest.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-Quirelle draws a product box or a book in 3D from its flat artwork: cover and
+    "Quirelle draws a product box or a book in 3D from its flat artwork: cover and
 spine pictures, up to 31 picture or text items on the faces, a background, a
 table with a reflection and a soft shadow, and high-quality pictures averaged
 from many passes. The desktop application shows the cover live; the command
