@@ -36,6 +36,9 @@ foreach(size IN LISTS QUIRELLE_ICON_SIZES)
     VERBATIM)
   list(APPEND icon_pngs ${png})
   install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  # Cover files show the program's icon in file managers.
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/mimetypes
+          RENAME application-x-quirelle-cover.png)
 endforeach()
 
 set(man_page ${QUIRELLE_DESKTOP_DIR}/quirelle.1)
@@ -54,5 +57,7 @@ set(QUIRELLE_METAINFO ${CMAKE_SOURCE_DIR}/desktop/org.quirelle.Quirelle.metainfo
 install(FILES ${desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${mime_type} DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes
+        RENAME application-x-quirelle-cover.svg)
 install(FILES ${QUIRELLE_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -19,6 +19,7 @@ check_layout() {
     share/quirelle/books/demo.qe share/quirelle/books/demo/main1.jpg \
     share/doc/quirelle/manual.html share/applications/quirelle.desktop \
     share/mime/packages/quirelle.xml share/icons/hicolor/scalable/apps/quirelle.svg \
+    share/icons/hicolor/scalable/mimetypes/application-x-quirelle-cover.svg \
     share/metainfo/org.quirelle.Quirelle.metainfo.xml share/man/man1/quirelle.1; do
     [[ -f "$prefix/$file" ]] || fail "$file is not installed"
   done
@@ -44,10 +45,12 @@ check_layout() {
     fail "*.qe is not a Quirelle cover: $(cat "$tmp/mime/globs2")"
 
   for size in 16 22 24 32 48 64 128 256; do
-    file="$share/icons/hicolor/${size}x${size}/apps/quirelle.png"
-    [[ -f "$file" ]] || fail "no ${size}x${size} icon"
-    [[ "$(png_size "$file")" == "${size}x${size}" ]] ||
-      fail "the ${size}x${size} icon is $(png_size "$file")"
+    for file in "$share/icons/hicolor/${size}x${size}/apps/quirelle.png" \
+      "$share/icons/hicolor/${size}x${size}/mimetypes/application-x-quirelle-cover.png"; do
+      [[ -f "$file" ]] || fail "no ${size}x${size} icon ${file##*/}"
+      [[ "$(png_size "$file")" == "${size}x${size}" ]] ||
+        fail "the ${size}x${size} icon ${file##*/} is $(png_size "$file")"
+    done
   done
 
   grep -q '^\.SH COMMANDS' "$share/man/man1/quirelle.1" || fail "the man page has no commands"
