@@ -104,8 +104,10 @@ std::string DesktopEntry(const std::string& executablePath) {
              "Exec=") +
          ExecArgument(executablePath) +
          " %f\n"
+         "Icon=quirelle\n"
          "Terminal=false\n"
          "Categories=Graphics;3DGraphics;\n"
+         "Keywords=3D;book;box;cover;mockup;render;\n"
          "MimeType=" +
          kCoverMimeType + ";\n";
 }

@@ -10,7 +10,9 @@ struct Program;
 
 inline constexpr const char* kCoverMimeType = "application/x-quirelle-cover";
 
-// The files as they should read for the program at executablePath.
+// The files as they should read for the program at executablePath. An install ships the same
+// texts for "quirelle" (tools/desktopgen); the entry written at start hides the installed one of
+// the same name, so it names the installed icon too.
 std::string CoverMimeInfo();
 std::string DesktopEntry(const std::string& executablePath);
 

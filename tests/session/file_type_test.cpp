@@ -33,6 +33,8 @@ TEST_F(FileTypeTest, WritesTheTypeAndTheEntryOnceAndRewritesOnlyWhatChanged) {
   const std::string entry = test::ReadFile(desktop);
   EXPECT_NE(entry.find("\nExec=/opt/quirelle/quirelle %f\n"), std::string::npos) << entry;
   EXPECT_NE(entry.find("\nMimeType=application/x-quirelle-cover;\n"), std::string::npos);
+  // It hides the installed entry of the same name, so it must not lose the installed icon.
+  EXPECT_NE(entry.find("\nIcon=quirelle\n"), std::string::npos) << entry;
   EXPECT_EQ(host_.Logged, std::vector<std::string>{"Registering file type .QE"});
   EXPECT_TRUE(host_.Messages.empty());
 

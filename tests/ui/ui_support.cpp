@@ -154,8 +154,9 @@ std::vector<std::string> EnvironmentWithoutDisplay() {
 
 }  // namespace
 
-DesktopProcess::DesktopProcess(const std::vector<std::string>& args, bool withDisplay) {
-  std::vector<std::string> argv{QUIRELLE_EXE};
+DesktopProcess::DesktopProcess(const std::vector<std::string>& args, bool withDisplay,
+                               const std::string& executable) {
+  std::vector<std::string> argv{executable};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<char*> argp;
   for (std::string& a : argv) argp.push_back(a.data());
@@ -272,6 +273,12 @@ unsigned long FindProcessWindow(int pid, const std::string& title) {
   }
   if (children != nullptr) XFree(children);
   return found;
+}
+
+std::string XWindowTitle(unsigned long window) {
+  XConnection x;
+  if (x.get() == nullptr) return "";
+  return WindowName(x.get(), window);
 }
 
 void FocusXWindow(unsigned long window) {

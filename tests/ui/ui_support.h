@@ -87,10 +87,12 @@ class DesktopFixture : public ::testing::Test {
   TfrmGL* frame_ = nullptr;
 };
 
-// The built quirelle run as a process of its own.
+// The built quirelle (or the executable named) run as a process of its own, in this process's
+// environment.
 class DesktopProcess {
  public:
-  DesktopProcess(const std::vector<std::string>& args, bool withDisplay = true);
+  DesktopProcess(const std::vector<std::string>& args, bool withDisplay = true,
+                 const std::string& executable = QUIRELLE_EXE);
   ~DesktopProcess();
   DesktopProcess(const DesktopProcess&) = delete;
   DesktopProcess& operator=(const DesktopProcess&) = delete;
@@ -108,6 +110,8 @@ class DesktopProcess {
 
 // The top-level X window of the process, with the toolkit's name for it; 0 when none.
 unsigned long FindProcessWindow(int pid, const std::string& title);
+// The X window's title; empty when it has none.
+std::string XWindowTitle(unsigned long window);
 // Gives the X window the keyboard (there is no window manager to do it).
 void FocusXWindow(unsigned long window);
 // Asks the window to close as its close box does.
