@@ -1,0 +1,95 @@
+// "apply" while a step of some write fails: the cover file and its book folder stay as they were,
+// byte for byte, and no scratch or temporary file is left.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "app/error.h"
+#include "app/program.h"
+#include "codecs/jpeg.h"
+#include "codecs/png.h"
+#include "document/cover_defaults.h"
+#include "document/save_book.h"
+#include "session/apply_changes.h"
+#include "support/file_faults.h"
+#include "support/test_support.h"
+
+namespace qe {
+namespace {
+
+namespace fs = std::filesystem;
+
+Bitmap Filled(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  Bitmap picture(width, height);
+  for (std::size_t i = 0; i < picture.Pixels.size(); i += 3) {
+    picture.Pixels[i] = r;
+    picture.Pixels[i + 1] = g;
+    picture.Pixels[i + 2] = b;
+  }
+  return picture;
+}
+
+// Every file under books/ with its content.
+std::map<std::string, std::string> Books(const std::string& home) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(home + "books"))
+    files[entry.path().string()] = entry.is_regular_file() ? test::ReadFile(entry.path()) : "/";
+  return files;
+}
+
+TEST(ApplyFaults, AFailureAtAnyStepLeavesTheCoverAndItsFolderAsTheyWere) {
+  const test::StepFault faults[] = {{test::FileStep::Open, ENOSPC},
+                                    {test::FileStep::ShortWrite, ENOSPC},
+                                    {test::FileStep::Fsync, EIO},
+                                    {test::FileStep::Rename, EACCES}};
+  for (const test::StepFault& fault : faults) {
+    for (int nth = 1;; ++nth) {
+      SCOPED_TRACE(std::string(test::StepName(fault.Step)) + " number " + std::to_string(nth));
+      test::TempDir home;
+      fs::create_directories(home.Path() / "books" / "Art");
+      for (int n = 1; n <= 4; ++n)
+        WriteJpeg(home.Folder() + "books/Art/main" + std::to_string(n) + ".jpg",
+                  Filled(16, 16, 40, 40, 40));
+      WritePng(home.Folder() + "red.png", Filled(32, 32, 220, 30, 30));
+      test::RecordingHost host;
+      Program program(host, home.Folder());
+      ResetCoverDefaults(program);
+      const std::string cover = home.Folder() + "books/Art.qe";
+      ASSERT_NO_THROW(SaveBook(program, cover));
+      const auto before = Books(home.Folder());
+
+      bool applied = false;
+      bool fired;
+      std::string error;
+      {
+        test::FailingFiles files(fault.Step, nth, fault.Error);
+        try {
+          ApplyChanges(program, cover,
+                       R"({"SizeX": 1.5, "Cover": ")" + home.Folder() + "red.png\"}");
+          applied = true;
+        } catch (const Error& e) {
+          error = e.what();
+        }
+        fired = files.Fired();
+      }
+      if (!fired) {
+        EXPECT_TRUE(applied) << error;
+        EXPECT_NE(Books(home.Folder()), before);
+        break;
+      }
+      if (!applied) {
+        EXPECT_NE(error.find(std::strerror(fault.Error)), std::string::npos) << error;
+        EXPECT_EQ(Books(home.Folder()), before);
+      }
+      EXPECT_EQ(test::TemporaryFilesIn(home.Folder() + "books"), std::vector<std::string>{});
+      EXPECT_EQ(test::TemporaryFilesIn(home.Folder() + "books/Art"), std::vector<std::string>{});
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qe
