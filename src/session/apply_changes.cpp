@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/error.h"
+#include "app/file_steps.h"
 #include "app/program.h"
 #include "codecs/file_io.h"
 #include "codecs/picture_file.h"
@@ -82,8 +83,10 @@ void CopyFolderFiles(const std::string& from, const std::string& to) {
   if (!fs::is_directory(from, ec)) return;
   for (const fs::directory_entry& entry : fs::directory_iterator(from, ec)) {
     if (!entry.is_regular_file(ec)) continue;
-    fs::copy_file(entry.path(), fs::path(to) / entry.path().filename(), ec);
-    if (ec) throw Error("Can't copy " + entry.path().string() + ": " + ec.message());
+    // Flushed like every written file: the folder becomes the book folder in one move.
+    const std::string error =
+        CopyFileIfThere(entry.path().string(), (fs::path(to) / entry.path().filename()).string());
+    if (!error.empty()) throw Error("Can't copy " + entry.path().string() + ": " + error);
   }
   if (ec) throw Error("Can't read the book folder " + from + ": " + ec.message());
 }
@@ -192,6 +195,7 @@ AppliedChanges ApplyChanges(Program& program, const std::string& coverPath,
   // the scratch then holds the old pictures and goes with the scratch.
   if (hadFolder &&
       renameat2(AT_FDCWD, scratch.Path().c_str(), AT_FDCWD, folder.c_str(), RENAME_EXCHANGE) == 0) {
+    SyncFolderOf(folder.c_str());
     if (const std::string error = coverFile.Commit(); !error.empty()) {
       std::string text = std::string(kCantSave) + "\n" + applied.CoverFile + ": " + error;
       if (renameat2(AT_FDCWD, scratch.Path().c_str(), AT_FDCWD, folder.c_str(), RENAME_EXCHANGE) !=
@@ -220,6 +224,7 @@ AppliedChanges ApplyChanges(Program& program, const std::string& coverPath,
     throw Error(std::string(kCantSave) + "\n" + folder + ": " + why);
   }
   scratch.Kept();
+  SyncFolderOf(folder.c_str());
   if (const std::string error = coverFile.Commit(); !error.empty()) {
     fs::remove_all(folder, ec);
     if (hadFolder) fs::rename(old, folder, ec);

@@ -42,10 +42,18 @@ bool ClaimThenMove(const std::string& from, const std::string& to) {
 }  // namespace
 
 bool MoveIfFree(const std::string& from, const std::string& to) {
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno == EEXIST) return false;
-  if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) return ClaimThenMove(from, to);
-  Fail(errno);
+  bool moved;
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+    moved = true;
+  else if (errno == EEXIST)
+    return false;
+  else if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)
+    moved = ClaimThenMove(from, to);
+  else
+    Fail(errno);
+  // The new name on disk too, before anyone is told it is there.
+  if (moved) SyncFolderOf(to.c_str());
+  return moved;
 }
 
 bool WriteFileIfFree(const std::string& path, const void* data, std::size_t size) {
@@ -54,10 +62,7 @@ bool WriteFileIfFree(const std::string& path, const void* data, std::size_t size
       !error.empty())
     throw Error(error);
   try {
-    if (MoveIfFree(temp, path)) {
-      SyncFolderOf(path.c_str());
-      return true;
-    }
+    if (MoveIfFree(temp, path)) return true;
   } catch (const Error&) {
     unlink(temp.c_str());
     throw;

@@ -107,7 +107,8 @@ TEST_F(NewRunsTest, OfTwoRunsForOneNameExactlyOneSavesAndLosesNothing) {
     Started& won = winner == 0 ? *red : *blue;
     Started& lost = winner == 0 ? *blue : *red;
     EXPECT_EQ(won.Out(), "Saved " + covers[winner] + " with its pictures in " + Book(name) + "/\n");
-    EXPECT_NE(lost.Err().find("exists already"), std::string::npos) << lost.Err();
+    // "exists already", or "exist already" when the file and the folder were both there.
+    EXPECT_NE(lost.Err().find(" already; give --force"), std::string::npos) << lost.Err();
     EXPECT_EQ(lost.Out(), "");
     ExpectCover(covers[winner], name);
     if (round % 2) {
