@@ -7,6 +7,7 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -60,11 +61,21 @@ class FailingFiles : public FileSteps {
  public:
   FailingFiles(FileStep step, int nth, int error) : step_(step), nth_(nth), error_(error) {}
 
+  // The event log's steps pass untouched and uncounted, so the n-th step is one of the work's
+  // own files.
+  void SpareTheLog() { spareLog_ = true; }
+
   int Open(const char* path, int flags, mode_t mode) override {
+    if (spareLog_ && std::string(path).find("log.txt") != std::string::npos) {
+      const int fd = FileSteps::Open(path, flags, mode);
+      if (fd >= 0) logFds_.push_back(fd);
+      return fd;
+    }
     if (Fails(FileStep::Open)) return -1;
     return FileSteps::Open(path, flags, mode);
   }
   ssize_t Write(int fd, const void* data, std::size_t size) override {
+    if (IsLog(fd)) return FileSteps::Write(fd, data, size);
     if (full_) return Refuse();
     if (step_ == FileStep::ShortWrite && size > 1 && ++calls_ == nth_) {
       full_ = true;
@@ -77,6 +88,10 @@ class FailingFiles : public FileSteps {
   // Tests need no durability (see test_support.cpp).
   int Fsync(int) override { return Fails(FileStep::Fsync) ? -1 : 0; }
   int Close(int fd) override {
+    if (IsLog(fd)) {
+      logFds_.erase(std::find(logFds_.begin(), logFds_.end(), fd));
+      return FileSteps::Close(fd);
+    }
     // The descriptor is gone all the same, as close(2) leaves it.
     const int result = FileSteps::Close(fd);
     if (Fails(FileStep::Close)) return -1;
@@ -95,6 +110,9 @@ class FailingFiles : public FileSteps {
   bool Fired() const { return fired_; }
 
  private:
+  bool IsLog(int fd) const {
+    return std::find(logFds_.begin(), logFds_.end(), fd) != logFds_.end();
+  }
   ssize_t Refuse() {
     errno = error_;
     return -1;
@@ -112,6 +130,8 @@ class FailingFiles : public FileSteps {
   int calls_ = 0;
   bool full_ = false;
   bool fired_ = false;
+  bool spareLog_ = false;
+  std::vector<int> logFds_;
   ScopedFileSteps scope_{*this};
 };
 
