@@ -27,9 +27,8 @@ std::string FormatLocal(std::time_t t, const char* format) {
 // A file that holds the header before its name appears, so that a run which appends meanwhile
 // comes after it. True when log.txt exists afterwards, whoever made it.
 bool CreateWithHeader(const std::string& path, const std::string& header) {
-  const std::string temp = path + ".new-" + std::to_string(getpid());
-  // Left by a run of the same number that died: it was never anyone's log.
-  unlink(temp.c_str());
+  // A name of this run's own: runs in other containers may share a process number.
+  const std::string temp = path + ".new-" + RandomLetters(8);
   const int fd = Files().Open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   const bool written = WriteAll(fd, header.data(), header.size());

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <random>
 #include <string>
 
 namespace qe {
@@ -67,6 +68,16 @@ bool WriteAll(int fd, const void* data, std::size_t size) {
     done += static_cast<std::size_t>(n);
   }
   return true;
+}
+
+std::string RandomLetters(int count) {
+  static constexpr char kLetters[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  thread_local std::mt19937 random{std::random_device{}()};
+  std::uniform_int_distribution<int> pick(0, sizeof kLetters - 2);
+  std::string letters;
+  for (int i = 0; i < count; ++i) letters += kLetters[pick(random)];
+  return letters;
 }
 
 void SyncFolderOf(const char* path) {

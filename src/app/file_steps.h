@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <string>
 
 namespace qe {
 
@@ -38,6 +39,10 @@ class ScopedFileSteps {
 // Writes all of data to fd, a short write followed by the rest; false with errno set when a
 // step fails. A write that makes no progress counts as a full disk.
 bool WriteAll(int fd, const void* data, std::size_t size);
+
+// Random letters and digits for a name of this process's own; the caller makes the name with
+// O_EXCL or mkdir, which fail when another process took it, and tries again.
+std::string RandomLetters(int count);
 
 // Opens the folder of path and flushes its entries, so a rename in it is on disk.
 // Best effort: a file system that can't do it has its own guarantees.

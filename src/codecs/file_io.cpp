@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <random>
 
 #include "app/file_steps.h"
 
@@ -23,16 +22,6 @@ std::string Reason(int error) {
 }
 
 }  // namespace
-
-std::string RandomLetters(int count) {
-  static constexpr char kLetters[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  thread_local std::mt19937 random{std::random_device{}()};
-  std::uniform_int_distribution<int> pick(0, sizeof kLetters - 2);
-  std::string letters;
-  for (int i = 0; i < count; ++i) letters += kLetters[pick(random)];
-  return letters;
-}
 
 bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data) {
   std::FILE* file = std::fopen(path.c_str(), "rb");

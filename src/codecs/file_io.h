@@ -47,10 +47,6 @@ class PendingFile {
 // success.
 std::string WriteFileAtomically(const std::string& path, const void* data, std::size_t size);
 
-// Random letters and digits for a name of this process's own; the caller makes the name with
-// O_EXCL or mkdir, which fail when another process took it, and tries again.
-std::string RandomLetters(int count);
-
 // The reason a write-protected file is not replaced.
 inline constexpr const char* kWriteProtected = "the file is write-protected";
 

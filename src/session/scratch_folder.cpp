@@ -12,7 +12,7 @@
 #include <filesystem>
 
 #include "app/error.h"
-#include "codecs/file_io.h"
+#include "app/file_steps.h"
 
 namespace qe {
 
