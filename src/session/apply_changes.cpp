@@ -192,7 +192,7 @@ AppliedChanges ApplyChanges(Program& program, const std::string& coverPath,
   std::error_code ec;
   const bool hadFolder = fs::exists(fs::symlink_status(folder, ec));
   // Swapped in one step, so a render reading the folder meanwhile finds it there, old or new;
-  // the scratch then holds the old pictures and goes with the scratch.
+  // the old pictures are then where the scratch was, and go with it.
   if (hadFolder &&
       renameat2(AT_FDCWD, scratch.Path().c_str(), AT_FDCWD, folder.c_str(), RENAME_EXCHANGE) == 0) {
     SyncFolderOf(folder.c_str());
