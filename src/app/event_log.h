@@ -9,6 +9,10 @@ namespace qe {
 
 class Host;
 
+inline constexpr const char* kCantCreateLog = "Can not create log file!";
+inline constexpr const char* kNoLogAccess =
+    "No access to log file. Change attributes or rights for all QUIRELLE files.";
+
 class EventLog {
  public:
   using Clock = std::function<std::time_t()>;

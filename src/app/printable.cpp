@@ -68,4 +68,33 @@ std::string EscapeNonPrintable(std::string_view text) {
   return out;
 }
 
+std::string EscapeNonPrintableLines(std::string_view text) {
+  std::string out;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    out += EscapeNonPrintable(text.substr(start, end - start));
+    if (end < text.size()) out += '\n';
+    start = end + 1;
+  }
+  return out;
+}
+
+std::string OneLine(std::string_view text) {
+  std::string joined;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view part = text.substr(start, end - start);
+    if (!part.empty()) {
+      if (!joined.empty()) joined += joined.back() == ':' ? " " : ": ";
+      joined += part;
+    }
+    start = end + 1;
+  }
+  return EscapeNonPrintable(joined);
+}
+
 }  // namespace qe

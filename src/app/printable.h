@@ -12,4 +12,11 @@ namespace qe {
 // U+009F, and bytes that are not well-formed UTF-8. Printable UTF-8, "é" say, stays as it is.
 std::string EscapeNonPrintable(std::string_view text);
 
+// The same for a text of several lines, a message box's say: the line breaks stay.
+std::string EscapeNonPrintableLines(std::string_view text);
+
+// A text of several lines as one line, its non-empty lines joined by ": " (by " " after a line
+// that ends with ':'), escaped: a record of the event log, a message on stderr.
+std::string OneLine(std::string_view text);
+
 }  // namespace qe

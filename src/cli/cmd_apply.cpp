@@ -1,7 +1,6 @@
 // quirelle apply COVER.qe CHANGES.json: fields, items and pictures of a cover changed from JSON of
 // the shape "info" prints, all or nothing.
 
-#include <csignal>
 #include <iostream>
 
 #include "app/error.h"
@@ -67,8 +66,6 @@ int RunApply(CliContext& context, const std::vector<std::string>& args) {
     PrintMessage("apply", e.what());
     return kExitUsage;
   }
-  // Past a file-size limit a write fails and the work is put back.
-  std::signal(SIGXFSZ, SIG_IGN);
   HeadlessHost host("apply");
   Program program(host, context.ProgramFolder);
   try {

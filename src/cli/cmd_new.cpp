@@ -2,7 +2,6 @@
 // folder; the program's "New...", "Browse" and "Save..." without the windows.
 
 #include <cmath>
-#include <csignal>
 #include <iostream>
 
 #include "app/decimal.h"
@@ -223,9 +222,6 @@ int RunNew(CliContext& context, const std::vector<std::string>& args) {
       return kExitUsage;
     }
   }
-  // Past a file-size limit a write fails and the work is put back, instead of the process
-  // being killed halfway.
-  std::signal(SIGXFSZ, SIG_IGN);
   HeadlessHost host("new");
   Program program(host, context.ProgramFolder);
   try {

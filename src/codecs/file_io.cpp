@@ -8,7 +8,20 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/file_steps.h"
+
 namespace qe {
+
+namespace {
+
+constexpr int kNameAttempts = 100;
+
+// The system's reason for the last failure, kept safe from the clean-up after it.
+std::string Reason(int error) {
+  return std::strerror(error);
+}
+
+}  // namespace
 
 bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -26,36 +39,66 @@ bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data) {
   return ok;
 }
 
-std::string WriteFileAtomically(const std::string& path, const void* data, std::size_t size) {
+std::string WriteTemporaryBeside(const std::string& path, const void* data, std::size_t size,
+                                 std::optional<mode_t> mode, std::string& temp) {
   // A short name of its own, so a target whose name is near the length limit still fits.
   const std::size_t slash = path.rfind('/');
-  std::string temp =
-      (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ".quirelle-XXXXXX";
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) return std::strerror(errno);
-  const auto* bytes = static_cast<const std::uint8_t*>(data);
-  std::size_t done = 0;
-  while (done < size) {
-    const ssize_t n = write(fd, bytes + done, size - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const std::string error = std::strerror(errno);
-      close(fd);
-      unlink(temp.c_str());
-      return error;
-    }
-    done += static_cast<std::size_t>(n);
+  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  int fd = -1;
+  std::string name;
+  for (int attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {
+    name = folder + ".quirelle-" + RandomLetters(8);
+    // The kernel applies the umask to 0666: no process-wide state is touched.
+    fd = Files().Open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return Reason(errno);
   }
-  // mkstemp makes the file private; a picture or cover is an ordinary user file.
-  const mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fd, 0666 & ~mask);
-  if (close(fd) != 0 || std::rename(temp.c_str(), path.c_str()) != 0) {
-    const std::string error = std::strerror(errno);
-    unlink(temp.c_str());
-    return error;
+  if (fd < 0) return Reason(EEXIST);
+
+  int error = 0;
+  if (!WriteAll(fd, data, size)) error = errno;
+  if (error == 0 && mode && fchmod(fd, *mode) != 0) error = errno;
+  // On disk before the rename makes it the file: a crash then leaves the old file or the new.
+  if (error == 0 && Files().Fsync(fd) != 0) error = errno;
+  if (Files().Close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) {
+    unlink(name.c_str());
+    return Reason(error);
   }
+  temp = name;
   return {};
+}
+
+PendingFile::~PendingFile() {
+  if (!temp_.empty()) unlink(temp_.c_str());
+}
+
+std::string PendingFile::Write(const std::string& path, const void* data, std::size_t size) {
+  if (!temp_.empty()) unlink(temp_.c_str());
+  temp_.clear();
+  path_ = path;
+  std::optional<mode_t> mode;
+  struct stat old {};
+  if (stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    // The mode bits, not access() alone: the superuser passes every access check.
+    if ((old.st_mode & 0222) == 0 || (access(path.c_str(), W_OK) != 0 && errno == EACCES))
+      return kWriteProtected;
+    mode = old.st_mode & 07777;
+  }
+  return WriteTemporaryBeside(path, data, size, mode, temp_);
+}
+
+std::string PendingFile::Commit() {
+  if (temp_.empty()) return Reason(EINVAL);
+  if (Files().Rename(temp_.c_str(), path_.c_str()) != 0) return Reason(errno);
+  temp_.clear();
+  SyncFolderOf(path_.c_str());
+  return {};
+}
+
+std::string WriteFileAtomically(const std::string& path, const void* data, std::size_t size) {
+  PendingFile file;
+  if (std::string error = file.Write(path, data, size); !error.empty()) return error;
+  return file.Commit();
 }
 
 }  // namespace qe

@@ -1,5 +1,7 @@
 #include "document/book_folder.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -30,6 +32,19 @@ bool CopyFileOverwriting(const std::string& source, const std::string& target) {
   std::vector<std::uint8_t> data;
   if (!ReadWholeFile(source, data)) return false;
   return WriteFileAtomically(target, data.data(), data.size()).empty();
+}
+
+std::string CopyFileIfThere(const std::string& source, const std::string& target) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(source, ec);
+  if (status.type() == std::filesystem::file_type::not_found) return {};
+  std::vector<std::uint8_t> data;
+  if (!std::filesystem::is_regular_file(status)) return "can't read " + source + ": not a file";
+  if (!ReadWholeFile(source, data)) return "can't read " + source + ": " + std::strerror(errno);
+  if (const std::string error = WriteFileAtomically(target, data.data(), data.size());
+      !error.empty())
+    return "can't write " + target + ": " + error;
+  return {};
 }
 
 bool FolderExists(const std::string& path) {

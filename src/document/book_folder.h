@@ -21,6 +21,10 @@ std::string ItemPictureFile(const std::string& folder, int i);
 // cannot be read or the target cannot be written.
 bool CopyFileOverwriting(const std::string& source, const std::string& target);
 
+// Copies source over target as CopyFileOverwriting does; a source that is not there is skipped.
+// Returns why the copy failed, naming the file, or nothing.
+std::string CopyFileIfThere(const std::string& source, const std::string& target);
+
 // True when a folder exists at path.
 bool FolderExists(const std::string& path);
 

@@ -1,9 +1,13 @@
 #include "session/apply_changes.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+
 #include <filesystem>
 #include <memory>
 
 #include "app/error.h"
+#include "app/file_steps.h"
 #include "app/program.h"
 #include "codecs/file_io.h"
 #include "codecs/picture_file.h"
@@ -79,8 +83,10 @@ void CopyFolderFiles(const std::string& from, const std::string& to) {
   if (!fs::is_directory(from, ec)) return;
   for (const fs::directory_entry& entry : fs::directory_iterator(from, ec)) {
     if (!entry.is_regular_file(ec)) continue;
-    fs::copy_file(entry.path(), fs::path(to) / entry.path().filename(), ec);
-    if (ec) throw Error("Can't copy " + entry.path().string() + ": " + ec.message());
+    // Flushed like every written file: the folder becomes the book folder in one move.
+    const std::string error =
+        CopyFileIfThere(entry.path().string(), (fs::path(to) / entry.path().filename()).string());
+    if (!error.empty()) throw Error("Can't copy " + entry.path().string() + ": " + error);
   }
   if (ec) throw Error("Can't read the book folder " + from + ": " + ec.message());
 }
@@ -174,11 +180,38 @@ AppliedChanges ApplyChanges(Program& program, const std::string& coverPath,
   tCover& record = *prepared.Changes.Cover;
   SetShortString(record.Signature, kCoverSignature);
 
+  // The cover file is made ready first, so a protected file or a full disk stops the work before
+  // the book folder changes.
+  PendingFile coverFile;
+  if (const std::string error = coverFile.Write(applied.CoverFile, &record, sizeof record);
+      !error.empty())
+    throw Error(std::string(kCantSave) + "\n" + applied.CoverFile + ": " + error);
+
   // From here the book folder and the cover file change together or not at all.
   InterruptsHeld held;
   std::error_code ec;
-  const std::string old = scratch.Path() + ".old";
   const bool hadFolder = fs::exists(fs::symlink_status(folder, ec));
+  // Swapped in one step, so a render reading the folder meanwhile finds it there, old or new;
+  // the old pictures are then where the scratch was, and go with it.
+  if (hadFolder &&
+      renameat2(AT_FDCWD, scratch.Path().c_str(), AT_FDCWD, folder.c_str(), RENAME_EXCHANGE) == 0) {
+    SyncFolderOf(folder.c_str());
+    if (const std::string error = coverFile.Commit(); !error.empty()) {
+      std::string text = std::string(kCantSave) + "\n" + applied.CoverFile + ": " + error;
+      if (renameat2(AT_FDCWD, scratch.Path().c_str(), AT_FDCWD, folder.c_str(), RENAME_EXCHANGE) !=
+          0) {
+        scratch.Kept();
+        text += "\ncould not put back " + folder + " (it is in " + scratch.Path() + ")";
+      }
+      throw Error(text);
+    }
+    if (!scratch.Remove()) applied.Unrestored.push_back(scratch.Path());
+    log("Saved " + applied.CoverFile);
+    return applied;
+  }
+
+  // A file system that can't swap: the old folder steps aside for the new one.
+  const std::string old = scratch.Path() + ".old";
   if (hadFolder) {
     fs::rename(folder, old, ec);
     if (ec) throw Error(std::string(kCantSave) + "\n" + folder + ": " + ec.message());
@@ -191,8 +224,8 @@ AppliedChanges ApplyChanges(Program& program, const std::string& coverPath,
     throw Error(std::string(kCantSave) + "\n" + folder + ": " + why);
   }
   scratch.Kept();
-  const std::string error = WriteFileAtomically(applied.CoverFile, &record, sizeof record);
-  if (!error.empty()) {
+  SyncFolderOf(folder.c_str());
+  if (const std::string error = coverFile.Commit(); !error.empty()) {
     fs::remove_all(folder, ec);
     if (hadFolder) fs::rename(old, folder, ec);
     std::string text = std::string(kCantSave) + "\n" + applied.CoverFile + ": " + error;

@@ -6,10 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 
 #include "app/error.h"
+#include "app/file_steps.h"
+#include "codecs/file_io.h"
 
 namespace qe {
 
@@ -41,37 +42,25 @@ bool ClaimThenMove(const std::string& from, const std::string& to) {
 }  // namespace
 
 bool MoveIfFree(const std::string& from, const std::string& to) {
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno == EEXIST) return false;
-  if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) return ClaimThenMove(from, to);
-  Fail(errno);
+  bool moved;
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+    moved = true;
+  else if (errno == EEXIST)
+    return false;
+  else if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)
+    moved = ClaimThenMove(from, to);
+  else
+    Fail(errno);
+  // The new name on disk too, before anyone is told it is there.
+  if (moved) SyncFolderOf(to.c_str());
+  return moved;
 }
 
 bool WriteFileIfFree(const std::string& path, const void* data, std::size_t size) {
-  const std::size_t slash = path.rfind('/');
-  std::string temp =
-      (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ".quirelle-XXXXXX";
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) Fail(errno);
-  const auto* bytes = static_cast<const std::uint8_t*>(data);
-  std::size_t done = 0;
-  int error = 0;
-  while (done < size && error == 0) {
-    const ssize_t n = write(fd, bytes + done, size - done);
-    if (n >= 0)
-      done += static_cast<std::size_t>(n);
-    else if (errno != EINTR)
-      error = errno;
-  }
-  // mkstemp makes the file private; a cover is an ordinary user file.
-  const mode_t mask = umask(0);
-  umask(mask);
-  if (error == 0 && fchmod(fd, 0666 & ~mask) != 0) error = errno;
-  if (close(fd) != 0 && error == 0) error = errno;
-  if (error != 0) {
-    unlink(temp.c_str());
-    Fail(error);
-  }
+  std::string temp;
+  if (const std::string error = WriteTemporaryBeside(path, data, size, std::nullopt, temp);
+      !error.empty())
+    throw Error(error);
   try {
     if (MoveIfFree(temp, path)) return true;
   } catch (const Error&) {

@@ -16,6 +16,7 @@ class HeadlessHost : public NullHost {
   // The command whose work this is, for the messages' prefix "quirelle COMMAND: ".
   explicit HeadlessHost(std::string command) : command_(std::move(command)) {}
 
+  // "No access to log file..." once per run, not once per line.
   void MessageBox(const std::string& text) override;
   // Each unreadable file once, "Can't read <file>: <why>", unless the command reports them.
   void LoadFailed(const LoadFailure& failure) override;
@@ -30,6 +31,7 @@ class HeadlessHost : public NullHost {
   std::string command_;
   bool quietLoadFailures_ = false;
   std::set<std::string> reportedFiles_;
+  std::set<std::string> shownTexts_;
   std::optional<std::uint32_t> frozen_;
 };
 

@@ -12,12 +12,14 @@
 #include <filesystem>
 
 #include "app/error.h"
+#include "app/file_steps.h"
 
 namespace qe {
 
 namespace {
 
 constexpr int kInterrupts[] = {SIGINT, SIGTERM};
+constexpr int kNameAttempts = 100;
 
 // What the handler removes. Written only with interrupts held, so the handler never sees it
 // half-written.
@@ -103,14 +105,18 @@ ScratchFolder::ScratchFolder(const std::string& parent, const std::string& prefi
   const InterruptsHeld held;
   InstallOnce();
   if (gHasScratch) throw Error("A scratch folder is in use already: " + std::string(gScratch));
-  std::string pattern = parent + prefix + "XXXXXX";
-  if (pattern.size() >= sizeof gScratch) throw Error("Path too long: " + pattern);
-  if (mkdtemp(pattern.data()) == nullptr)
-    throw Error("Can't create a scratch folder in " + parent + ": " + std::strerror(errno));
-  // mkdtemp makes it private; moved into place it is an ordinary book folder.
-  const mode_t mask = umask(0);
-  umask(mask);
-  chmod(pattern.c_str(), 0777 & ~mask);
+  std::string pattern;
+  bool made = false;
+  for (int attempt = 0; attempt < kNameAttempts && !made; ++attempt) {
+    pattern = parent + prefix + RandomLetters(6);
+    if (pattern.size() >= sizeof gScratch) throw Error("Path too long: " + pattern);
+    // 0777 less the umask, as any folder the user makes: moved into place it is a book folder.
+    made = mkdir(pattern.c_str(), 0777) == 0;
+    if (!made && errno != EEXIST)
+      throw Error("Can't create a scratch folder in " + parent + ": " + std::strerror(errno));
+  }
+  if (!made)
+    throw Error("Can't create a scratch folder in " + parent + ": " + std::strerror(EEXIST));
   std::memcpy(gScratch, pattern.c_str(), pattern.size() + 1);
   gHasScratch = 1;
   path_ = pattern;

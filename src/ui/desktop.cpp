@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/error.h"
+#include "app/printable.h"
 #include "app/program_folder.h"
 #include "session/file_type.h"
 #include "ui/desktop_app.h"
@@ -26,7 +27,8 @@ int RunDesktop(const DesktopStart& start) {
     options.ProgramFolder =
         ResolveProgramFolder(ExecutableFolder(start.ExecutablePath), start.Home);
   } catch (const Error& e) {
-    std::cerr << "quirelle: " << e.what() << "\n";
+    // The folder may come from the environment and hold any bytes.
+    std::cerr << "quirelle: " << OneLine(e.what()) << "\n";
     return 1;
   }
   options.Cover = start.Cover;

@@ -2,6 +2,7 @@
 
 #include <wx/gdicmn.h>
 
+#include "app/printable.h"
 #include "ui/main_control.h"
 #include "ui/main_frame.h"
 #include "ui/splash_form.h"
@@ -9,7 +10,8 @@
 namespace qe {
 
 void WxHost::MessageBox(const std::string& text) {
-  frame_.ShowMessage(text);
+  // Names in the text come from files and may hold any bytes.
+  frame_.ShowMessage(EscapeNonPrintableLines(text));
 }
 
 void WxHost::RequestQuit() {

@@ -35,5 +35,14 @@ TEST(EscapeNonPrintable, EscapesWhatATerminalWouldActOnAndKeepsText) {
   for (const Case& c : cases) EXPECT_EQ(EscapeNonPrintable(c.text), c.shown) << c.shown;
 }
 
+// A message box keeps its lines; a log record or a message on stderr is one line.
+TEST(Printable, LinesStayLinesOrBecomeOne) {
+  const std::string text = "Can't save!\nbooks/a\x1B[2J\r/x.qe: why";
+  EXPECT_EQ(EscapeNonPrintableLines(text), "Can't save!\nbooks/a\\x1B[2J\\x0D/x.qe: why");
+  EXPECT_EQ(OneLine(text), "Can't save!: books/a\\x1B[2J\\x0D/x.qe: why");
+  EXPECT_EQ(OneLine("Can't read:\n\nfile"), "Can't read: file");
+  EXPECT_EQ(OneLine(""), "");
+}
+
 }  // namespace
 }  // namespace qe

@@ -1,5 +1,8 @@
 #include "cli/cli_support.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -8,9 +11,75 @@
 
 #include "support/test_support.h"
 
+extern char** environ;
+
 namespace qe::test {
 
 namespace fs = std::filesystem;
+
+Started::Started(const std::vector<std::string>& command, const std::string& outputs)
+    : out_(outputs + ".out"), err_(outputs + ".err") {
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 1, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&files, 2, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  // Interrupts as a terminal would deliver them, whatever the test runner did with its own.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t signals;
+  sigemptyset(&signals);
+  posix_spawnattr_setsigmask(&attributes, &signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  posix_spawnattr_setsigdefault(&attributes, &signals);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  std::vector<char*> argv;
+  for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, argv[0], &files, &attributes, argv.data(), environ) != 0) pid = -1;
+  pid_ = pid;
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&files);
+}
+
+Started::~Started() {
+  if (pid_ > 0 && !status_) Wait();
+}
+
+bool Started::Running() {
+  if (pid_ <= 0 || status_) return false;
+  int status = -1;
+  if (waitpid(pid_, &status, WNOHANG) == 0) return true;
+  status_ = status;
+  return false;
+}
+
+void Started::Signal(int number) const {
+  if (pid_ > 0 && !status_) kill(pid_, number);
+}
+
+int Started::Wait() {
+  if (!status_) {
+    int status = -1;
+    if (pid_ <= 0 || waitpid(pid_, &status, 0) != pid_) status = -1;
+    status_ = status;
+  }
+  return *status_;
+}
+
+int Started::ExitStatus() {
+  const int status = Wait();
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Started::Out() const {
+  return ReadFile(out_);
+}
+
+std::string Started::Err() const {
+  return ReadFile(err_);
+}
 
 std::string Quote(const std::string& arg) {
   std::string q = "'";

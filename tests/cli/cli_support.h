@@ -5,12 +5,38 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "codecs/bitmap.h"
 
 namespace qe::test {
+
+// A run of a program started and not yet waited for; its output goes to files outputs.out and
+// outputs.err.
+class Started {
+ public:
+  Started(const std::vector<std::string>& command, const std::string& outputs);
+  ~Started();
+  Started(const Started&) = delete;
+  Started& operator=(const Started&) = delete;
+
+  bool Running();
+  // Only while not waited for: the number may name another process after that.
+  void Signal(int number) const;
+  // The raw wait status.
+  int Wait();
+  // The exit status; -1 when the run did not exit by itself.
+  int ExitStatus();
+  std::string Out() const;
+  std::string Err() const;
+
+ private:
+  std::string out_, err_;
+  int pid_ = -1;
+  std::optional<int> status_;
+};
 
 struct RunResult {
   int status = -1;  // exit status; -1 when the program did not exit normally

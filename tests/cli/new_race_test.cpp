@@ -1,19 +1,14 @@
 // The new command as real processes meet it: two runs at once, an interrupt, a file-size limit.
 // Each leaves every reported success whole on disk and nothing of its own behind.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,80 +22,13 @@
 #include "document/short_string.h"
 #include "support/test_support.h"
 
-extern char** environ;
-
 namespace qe {
 namespace {
 
 namespace fs = std::filesystem;
 using test::Snapshot;
+using test::Started;
 using test::TempDir;
-
-// A run of a program started and not yet waited for; its output goes to files.
-class Started {
- public:
-  Started(const std::vector<std::string>& command, const std::string& outputs)
-      : out_(outputs + ".out"), err_(outputs + ".err") {
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&files, 2, err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    // Interrupts as a terminal would deliver them, whatever the test runner did with its own.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t signals;
-    sigemptyset(&signals);
-    posix_spawnattr_setsigmask(&attributes, &signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    posix_spawnattr_setsigdefault(&attributes, &signals);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    std::vector<char*> argv;
-    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
-    argv.push_back(nullptr);
-    if (posix_spawn(&pid_, argv[0], &files, &attributes, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&files);
-  }
-  ~Started() {
-    if (pid_ > 0 && !status_) Wait();
-  }
-  Started(const Started&) = delete;
-  Started& operator=(const Started&) = delete;
-
-  bool Running() {
-    if (pid_ <= 0 || status_) return false;
-    int status = -1;
-    if (waitpid(pid_, &status, WNOHANG) == 0) return true;
-    status_ = status;
-    return false;
-  }
-  // Only while not waited for: the number may name another process after that.
-  void Signal(int number) const {
-    if (pid_ > 0 && !status_) kill(pid_, number);
-  }
-  // The raw wait status.
-  int Wait() {
-    if (!status_) {
-      int status = -1;
-      if (pid_ <= 0 || waitpid(pid_, &status, 0) != pid_) status = -1;
-      status_ = status;
-    }
-    return *status_;
-  }
-  // The exit status; -1 when the run did not exit by itself.
-  int ExitStatus() {
-    const int status = Wait();
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string Out() const { return test::ReadFile(out_); }
-  std::string Err() const { return test::ReadFile(err_); }
-
- private:
-  std::string out_, err_;
-  pid_t pid_ = -1;
-  std::optional<int> status_;
-};
 
 class NewRunsTest : public ::testing::Test {
  protected:
@@ -179,7 +107,8 @@ TEST_F(NewRunsTest, OfTwoRunsForOneNameExactlyOneSavesAndLosesNothing) {
     Started& won = winner == 0 ? *red : *blue;
     Started& lost = winner == 0 ? *blue : *red;
     EXPECT_EQ(won.Out(), "Saved " + covers[winner] + " with its pictures in " + Book(name) + "/\n");
-    EXPECT_NE(lost.Err().find("exists already"), std::string::npos) << lost.Err();
+    // "exists already", or "exist already" when the file and the folder were both there.
+    EXPECT_NE(lost.Err().find(" already; give --force"), std::string::npos) << lost.Err();
     EXPECT_EQ(lost.Out(), "");
     ExpectCover(covers[winner], name);
     if (round % 2) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/error.h"
+#include "app/printable.h"
 #include "document/book_folder.h"
 #include "document/cover_defaults.h"
 #include "document/cover_items.h"
@@ -192,8 +193,12 @@ TEST_F(SaveTest, UnusableNamesAndUnwritableFilesAreRefusedWithNothingChanged) {
     EXPECT_FALSE(SaveCover(f.program, path)) << path;
 
     EXPECT_EQ(RecordBytes(f.program.Cover), before) << path;
-    EXPECT_EQ(f.host.Messages, std::vector<std::string>{"Can't save!"}) << path;
-    EXPECT_EQ(f.log, (std::vector<std::string>{"Saving book to " + path, "ERROR : SAVING FAILED"}))
+    ASSERT_EQ(f.host.Messages.size(), 1u) << path;
+    // "Can't save!", then the file and why.
+    EXPECT_EQ(f.host.Messages[0].rfind("Can't save!\n" + CoverFilePath(path) + ": ", 0), 0u)
+        << f.host.Messages[0];
+    EXPECT_EQ(f.log, (std::vector<std::string>{"Saving book to " + EscapeNonPrintable(path),
+                                               "ERROR : SAVING FAILED"}))
         << path;
     const auto filesAfter =
         std::distance(std::filesystem::recursive_directory_iterator(f.dir.Path()),
@@ -257,7 +262,8 @@ TEST_F(SaveTest, AFailedWriteKeepsTheCoverThatWasThere) {
   EXPECT_FALSE(ok);
   EXPECT_EQ(ReadFile(X() + "Art.qe"), saved);
   EXPECT_EQ(RecordBytes(f.program.Cover), before);
-  EXPECT_EQ(f.host.Messages, std::vector<std::string>{"Can't save!"});
+  EXPECT_EQ(f.host.Messages,
+            std::vector<std::string>{"Can't save!\n" + X() + "Art.qe: File too large"});
   EXPECT_TRUE(f.Logged("ERROR : SAVING FAILED"));
   // No temporary file is left beside the cover.
   for (const auto& entry : std::filesystem::directory_iterator(X()))

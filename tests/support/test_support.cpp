@@ -8,7 +8,22 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "app/file_steps.h"
+
 namespace qe::test {
+
+namespace {
+
+// A test's files need no durability: flushing each to disk would only make the tests slow. The
+// program's flushes run in the tests that start the built executable.
+class NoFlush : public FileSteps {
+ public:
+  int Fsync(int) override { return 0; }
+};
+NoFlush gNoFlush;
+const ScopedFileSteps gNoFlushInPlace(gNoFlush);
+
+}  // namespace
 
 TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "quirelle-test-XXXXXX").string();
