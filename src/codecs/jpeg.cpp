@@ -12,6 +12,7 @@
 #include "codecs/file_io.h"
 #include "codecs/jpeg_markers.h"
 #include "codecs/orientation.h"
+#include "codecs/picture_limits.h"
 
 namespace qe {
 
@@ -32,16 +33,20 @@ Bitmap ReadJpeg(const std::string& path) {
   std::vector<std::uint8_t> data;
   if (!ReadWholeFile(path, data))
     throw PictureError("Can't read " + path + ": " + std::strerror(errno));
+  return DecodeJpeg(data.data(), data.size(), path);
+}
+
+Bitmap DecodeJpeg(const std::uint8_t* data, std::size_t size, const std::string& path) {
   TjHandle handle(tjInitDecompress());
   if (!handle) throw PictureError("Can't decode " + path);
   int width = 0, height = 0, subsampling = 0, colorspace = 0;
-  if (tjDecompressHeader3(handle.get(), data.data(), data.size(), &width, &height, &subsampling,
-                          &colorspace) != 0 ||
+  if (tjDecompressHeader3(handle.get(), data, size, &width, &height, &subsampling, &colorspace) !=
+          0 ||
       width <= 0 || height <= 0) {
     throw PictureError("Not a JPEG picture: " + path + " (" + tjGetErrorStr2(handle.get()) + ")");
   }
   CheckPictureSize(width, height, path);
-  const JpegMarkers markers = ScanJpegMarkers(data.data(), data.size());
+  const JpegMarkers markers = ScanJpegMarkers(data, size);
   // Print pictures hold four inks, which the decoder only hands out as they are stored.
   const bool cmyk = colorspace == TJCS_CMYK || colorspace == TJCS_YCCK;
   Bitmap bitmap;
@@ -49,7 +54,7 @@ Bitmap ReadJpeg(const std::string& path) {
   bitmap.Height = height;
   bitmap.Pixels.resize(static_cast<std::size_t>(width) * height * (cmyk ? 4 : 3));
   // Warnings (a truncated file, corrupt data) count as failures: the picture is incomplete.
-  if (tjDecompress2(handle.get(), data.data(), data.size(), bitmap.Pixels.data(), width, 0, height,
+  if (tjDecompress2(handle.get(), data, size, bitmap.Pixels.data(), width, 0, height,
                     cmyk ? TJPF_CMYK : TJPF_RGB, TJFLAG_ACCURATEDCT) != 0) {
     throw PictureError("Damaged JPEG picture: " + path + " (" + tjGetErrorStr2(handle.get()) + ")");
   }

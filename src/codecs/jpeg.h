@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "codecs/bitmap.h"
@@ -10,6 +12,9 @@ namespace qe {
 // included) become RGB, and the EXIF orientation is applied, so a picture taken on its side stands
 // up. Throws PictureError on a missing, corrupt or truncated file.
 Bitmap ReadJpeg(const std::string& path);
+
+// The same for JPEG data already in memory; name is used in messages.
+Bitmap DecodeJpeg(const std::uint8_t* data, std::size_t size, const std::string& name);
 
 // Encodes at the given quality (baseline, not progressive, no chroma subsampling) and writes the
 // file through a temporary beside it, so a failed write leaves an existing file untouched.

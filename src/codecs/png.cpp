@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "codecs/file_io.h"
+#include "codecs/picture_limits.h"
 
 namespace qe {
 

@@ -8,6 +8,7 @@
 
 #include "codecs/bitmap.h"
 #include "codecs/file_io.h"
+#include "codecs/picture_limits.h"
 
 namespace qe {
 

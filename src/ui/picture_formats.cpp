@@ -8,15 +8,18 @@
 #include <wx/imagtga.h>
 #include <wx/imagtiff.h>
 #include <wx/log.h>
-#include <wx/wfstream.h>
+#include <wx/mstream.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
-#include "codecs/picture_file.h"
+#include "app/regular_file.h"
+#include "codecs/declared_size.h"
+#include "codecs/jpeg.h"
+#include "codecs/picture_limits.h"
+#include "codecs/png.h"
 
 namespace qe {
 
@@ -65,32 +68,32 @@ std::string Matched(const std::vector<const char*>& extensions) {
 }
 
 // The toolkit's readers, each asked whether a file is its kind, in this order. A Targa file has
-// no signature, so its reader, the least sure, comes last.
-const std::vector<std::unique_ptr<wxImageHandler>>& Readers() {
-  static const std::vector<std::unique_ptr<wxImageHandler>> readers = [] {
-    std::vector<std::unique_ptr<wxImageHandler>> list;
-    list.push_back(std::make_unique<wxBMPHandler>());
-    list.push_back(std::make_unique<wxICOHandler>());
-    list.push_back(std::make_unique<wxGIFHandler>());
-    list.push_back(std::make_unique<wxPCXHandler>());
-    list.push_back(std::make_unique<wxTIFFHandler>());
-    list.push_back(std::make_unique<wxPNMHandler>());
-    list.push_back(std::make_unique<wxTGAHandler>());
+// no signature, so its reader, the least sure, comes last. Icons hold small pictures of at most
+// 256 a side, or PNG pictures checked once loaded.
+struct ToolkitReader {
+  std::unique_ptr<wxImageHandler> Handler;
+  std::optional<HeaderKind> Header;
+};
+
+const std::vector<ToolkitReader>& Readers() {
+  static const std::vector<ToolkitReader> readers = [] {
+    std::vector<ToolkitReader> list;
+    list.push_back({std::make_unique<wxBMPHandler>(), HeaderKind::Bmp});
+    list.push_back({std::make_unique<wxICOHandler>(), std::nullopt});
+    list.push_back({std::make_unique<wxGIFHandler>(), HeaderKind::Gif});
+    list.push_back({std::make_unique<wxPCXHandler>(), HeaderKind::Pcx});
+    list.push_back({std::make_unique<wxTIFFHandler>(), HeaderKind::Tiff});
+    list.push_back({std::make_unique<wxPNMHandler>(), HeaderKind::Pnm});
+    list.push_back({std::make_unique<wxTGAHandler>(), HeaderKind::Targa});
     return list;
   }();
   return readers;
 }
 
-bool OwnReaderKind(const std::string& path) {
-  std::uint8_t head[8] = {};
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) throw PictureError("Can't read " + path + ": " + std::strerror(errno));
-  const std::size_t n = std::fread(head, 1, sizeof head, file);
-  std::fclose(file);
+bool OwnReaderKind(const std::uint8_t* head, std::size_t n) {
   static const std::uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  const bool png = n == sizeof head && std::memcmp(head, kPng, sizeof head) == 0;
-  const bool jpeg = n >= 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF;
-  return png || jpeg;
+  return (n >= sizeof kPng && std::memcmp(head, kPng, sizeof kPng) == 0) ||
+         (n >= 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF);
 }
 
 std::uint8_t OverWhite(unsigned colour, unsigned alpha) {
@@ -114,23 +117,40 @@ const std::string& PictureDialogFilter() {
 }
 
 Bitmap ReadChosenPicture(const std::string& path) {
-  if (OwnReaderKind(path)) return ReadPicture(path);
+  std::vector<std::uint8_t> data;
+  if (const std::string why = ReadRegularFile(path, kLargestPictureFile, data); !why.empty())
+    throw PictureError(path + " " + why);
+  if (data.size() > kLargestPictureFile)
+    throw PictureError("Picture too large: " + path + " (a file of more than " +
+                       std::to_string(kLargestPictureFile >> 20) + " MB)");
+  return DecodeChosenPicture(data.data(), data.size(), path);
+}
 
+Bitmap DecodeChosenPicture(const std::uint8_t* data, std::size_t size, const std::string& name) {
+  if (OwnReaderKind(data, size)) {
+    return data[0] == 0xFF ? DecodeJpeg(data, size, name) : DecodePng(data, size, name);
+  }
   // The readers' complaints would pop up as log windows; the message below says it once.
   wxLogNull quiet;
-  wxFileInputStream stream(wxString::FromUTF8(path));
-  if (!stream.IsOk()) throw PictureError("Can't read " + path);
-  for (const auto& reader : Readers()) {
-    if (!reader->CanRead(stream)) continue;
+  wxMemoryInputStream stream(data, size);
+  for (const ToolkitReader& reader : Readers()) {
+    if (!reader.Handler->CanRead(stream)) continue;
+    // The header's claim is checked before the reader allocates for it, and the picture once
+    // loaded, for the kinds whose header doesn't tell.
+    if (reader.Header) {
+      if (const auto declared = DeclaredPictureSize(*reader.Header, data, size))
+        CheckPictureSize(declared->Width, declared->Height, name);
+    }
     wxImage image;
-    if (stream.SeekI(0) == wxInvalidOffset || !reader->LoadFile(&image, stream, false, -1) ||
-        !image.IsOk())
-      throw PictureError("Damaged picture: " + path + " (" + reader->GetName().utf8_string() + ")");
+    if (stream.SeekI(0) == wxInvalidOffset ||
+        !reader.Handler->LoadFile(&image, stream, false, -1) || !image.IsOk())
+      throw PictureError("Damaged picture: " + name + " (" +
+                         reader.Handler->GetName().utf8_string() + ")");
     CheckPictureSize(static_cast<std::uint64_t>(image.GetWidth()),
-                     static_cast<std::uint64_t>(image.GetHeight()), path);
+                     static_cast<std::uint64_t>(image.GetHeight()), name);
     return BitmapOfImage(image);
   }
-  throw PictureError("Not a picture of a kind this program reads: " + path);
+  throw PictureError("Not a picture of a kind this program reads: " + name);
 }
 
 Bitmap BitmapOfImage(const wxImage& source) {

@@ -16,6 +16,7 @@
 #include "codecs/jpeg.h"
 #include "codecs/picture_file.h"
 #include "codecs/png.h"
+#include "support/crafted_pictures.h"
 #include "support/test_support.h"
 
 namespace qe {
@@ -204,6 +205,41 @@ TEST_F(PictureFormatsTest, WhatCannotBeDecodedNamesTheFile) {
   const std::string missing = Path("missing.gif");
   EXPECT_NE(test::ThrownText<PictureError>([&] { ReadChosenPicture(missing); }).find(missing),
             std::string::npos);
+}
+
+// Headers claiming gigabytes in a few bytes: the toolkit's readers would allocate for the claim
+// before finding nothing behind it, so the claim is refused first.
+TEST_F(PictureFormatsTest, HugeDeclaredSizesAreRefusedBeforeTheToolkitReads) {
+  const auto le16 = [](unsigned v) {
+    return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
+  };
+  const auto le32 = [&](std::uint32_t v) { return le16(v & 0xFFFF) + le16(v >> 16); };
+  const std::string bmp = "BM" + le32(0) + le32(0) + le32(54) + le32(40);
+  struct Case {
+    const char* name;
+    std::string content;
+    const char* says;
+  } cases[] = {
+      {"wide.bmp", bmp + le32(20000) + le32(20) + le16(1) + le16(24) + std::string(24, '\0'),
+       "20000 x 20 pixels, more than 16384 a side"},
+      {"many.bmp", bmp + le32(15000) + le32(-15000) + le16(1) + le16(24) + std::string(24, '\0'),
+       "15000 x 15000 pixels, more than 200 megapixels"},
+      {"huge.ppm", "P6\n100000 100000\n255\n", "100000 x 100000 pixels, more than 16384 a side"},
+      {"huge.gif",
+       "GIF89a" + le16(60000) + le16(60000) + std::string("\0\0\0,", 4) + std::string(9, '\0') +
+           "\x02\x02\x4C\x01\0;",
+       "60000 x 60000 pixels, more than 16384 a side"},
+      {"huge.pcx",
+       "\x0A\x05\x01\x08" + le16(0) + le16(0) + le16(59999) + le16(59999) + std::string(116, '\0'),
+       "60000 x 60000 pixels, more than 16384 a side"},
+      {"huge.png", test::PngClaiming(100000, 100000), "more than 16384 a side"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::WriteFile(Path(c.name), c.content);
+    EXPECT_EQ(test::ThrownText<PictureError>([&] { ReadChosenPicture(Path(c.name)); }),
+              "Picture too large: " + Path(c.name) + " (" + c.says + ")");
+  }
 }
 
 TEST_F(PictureFormatsTest, TheDialogsOfferEveryKindInEitherCase) {

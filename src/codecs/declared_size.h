@@ -1,0 +1,25 @@
+#pragma once
+// The pixel size a picture file's header declares, read before any decoder allocates for it.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace qe {
+
+// The kinds read by the toolkit's handlers rather than by our own decoders. Targa has no
+// signature, so the caller says which kind it holds.
+enum class HeaderKind { Bmp, Gif, Pcx, Targa, Tiff, Pnm };
+
+struct DeclaredSize {
+  std::uint64_t Width = 0;
+  std::uint64_t Height = 0;
+};
+
+// The largest size the header of a file of that kind declares (for a GIF, its screen and every
+// frame; for a TIFF, its first image). Nothing when the header is too short or damaged to say,
+// which leaves it to the decoder to refuse. Every read is bounded by size.
+std::optional<DeclaredSize> DeclaredPictureSize(HeaderKind kind, const std::uint8_t* data,
+                                                std::size_t size);
+
+}  // namespace qe

@@ -1,0 +1,22 @@
+#include "codecs/picture_limits.h"
+
+#include "codecs/bitmap.h"
+
+namespace qe {
+
+std::string PictureSizeProblem(std::uint64_t width, std::uint64_t height) {
+  std::string why = std::to_string(width) + " x " + std::to_string(height) + " pixels, more than ";
+  if (width > kMaxPictureSide || height > kMaxPictureSide)
+    return why + std::to_string(kMaxPictureSide) + " a side";
+  // Both sides are at most 2^14 here, so the product can't overflow.
+  if (width * height > kMaxPicturePixels)
+    return why + std::to_string(kMaxPicturePixels / 1'000'000) + " megapixels";
+  return {};
+}
+
+void CheckPictureSize(std::uint64_t width, std::uint64_t height, const std::string& name) {
+  if (std::string why = PictureSizeProblem(width, height); !why.empty())
+    throw PictureError("Picture too large: " + name + " (" + why + ")");
+}
+
+}  // namespace qe

@@ -1,0 +1,26 @@
+#pragma once
+// The largest picture the program takes in. A header may claim any size; what lies beyond this is
+// refused before anything is allocated for it. Real artwork, even print scans, stays well inside.
+
+#include <cstdint>
+#include <string>
+
+namespace qe {
+
+inline constexpr std::uint64_t kMaxPictureSide = 16384;
+#ifndef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+inline constexpr std::uint64_t kMaxPicturePixels = 200'000'000;
+#else
+// A fuzzer tries thousands of inputs a second; a few megapixels reach every path a larger
+// picture does without each input filling hundreds of megabytes.
+inline constexpr std::uint64_t kMaxPicturePixels = 4'000'000;
+#endif
+
+// Why a picture of width x height is refused ("100000 x 100000 pixels, more than 16384 a side"),
+// or an empty string when it is within the limits.
+std::string PictureSizeProblem(std::uint64_t width, std::uint64_t height);
+
+// Throws PictureError "Picture too large: NAME (why)" when the size is beyond the limits.
+void CheckPictureSize(std::uint64_t width, std::uint64_t height, const std::string& name);
+
+}  // namespace qe
