@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "codecs/pnm_header.h"
+
 namespace qe {
 
 namespace {
@@ -10,6 +12,9 @@ class Bytes {
  public:
   Bytes(const std::uint8_t* data, std::size_t size, bool bigEndian = false)
       : data_(data), size_(size), big_(bigEndian) {}
+  // The same bytes read in the other order.
+  Bytes(const Bytes& other, bool bigEndian)
+      : data_(other.data_), size_(other.size_), big_(bigEndian) {}
 
   bool Has(std::size_t at, std::size_t n) const { return at <= size_ && n <= size_ - at; }
   std::uint8_t U8(std::size_t at) const { return data_[at]; }
@@ -37,6 +42,29 @@ std::optional<DeclaredSize> Bmp(const Bytes& b) {
     return static_cast<std::uint64_t>(value < 0 ? -value : value);
   };
   return DeclaredSize{side(b.U32(18)), side(b.U32(22))};
+}
+
+// An icon file lists its pictures; a side of 0 stands for 256, and a picture stored as PNG has
+// its real size in its own header.
+std::optional<DeclaredSize> Icon(const Bytes& b) {
+  if (!b.Has(0, 6) || b.U16(0) != 0 || (b.U16(2) != 1 && b.U16(2) != 2)) return std::nullopt;
+  DeclaredSize size;
+  const std::size_t count = b.U16(4);
+  for (std::size_t i = 0; i < count && b.Has(6 + 16 * i, 16); ++i) {
+    const std::size_t entry = 6 + 16 * i;
+    std::uint64_t width = b.U8(entry) == 0 ? 256 : b.U8(entry);
+    std::uint64_t height = b.U8(entry + 1) == 0 ? 256 : b.U8(entry + 1);
+    const std::size_t at = b.U32(entry + 12);
+    if (b.Has(at, 24) && b.U8(at) == 0x89 && b.U8(at + 1) == 'P' && b.U8(at + 2) == 'N' &&
+        b.U8(at + 3) == 'G') {
+      const Bytes png(b, true);
+      width = png.U32(at + 16);
+      height = png.U32(at + 20);
+    }
+    size.Width = std::max(size.Width, width);
+    size.Height = std::max(size.Height, height);
+  }
+  return size;
 }
 
 // Skips a chain of GIF data sub-blocks (length byte, bytes, ..., 0); the place after it.
@@ -122,35 +150,6 @@ std::optional<DeclaredSize> Tiff(const std::uint8_t* data, std::size_t size) {
   return DeclaredSize{*width, *height};
 }
 
-// P1 ... P7 followed by width and height in decimal, with whitespace and # comments between.
-std::optional<DeclaredSize> Pnm(const std::uint8_t* data, std::size_t size) {
-  if (size < 2 || data[0] != 'P') return std::nullopt;
-  std::size_t at = 2;
-  const auto number = [&]() -> std::optional<std::uint64_t> {
-    while (at < size) {
-      if (data[at] == '#') {
-        while (at < size && data[at] != '\n' && data[at] != '\r') ++at;
-      } else if (data[at] == ' ' || (data[at] >= '\t' && data[at] <= '\r')) {
-        ++at;
-      } else {
-        break;
-      }
-    }
-    if (at >= size || data[at] < '0' || data[at] > '9') return std::nullopt;
-    std::uint64_t value = 0;
-    // Saturates: a number of twenty digits is as far beyond any limit as one of nineteen.
-    constexpr std::uint64_t kCeiling = std::uint64_t{1} << 40;
-    for (; at < size && data[at] >= '0' && data[at] <= '9'; ++at)
-      value = std::min(kCeiling, value * 10 + static_cast<std::uint64_t>(data[at] - '0'));
-    return value;
-  };
-  const std::optional<std::uint64_t> width = number();
-  if (!width) return std::nullopt;
-  const std::optional<std::uint64_t> height = number();
-  if (!height) return std::nullopt;
-  return DeclaredSize{*width, *height};
-}
-
 }  // namespace
 
 std::optional<DeclaredSize> DeclaredPictureSize(HeaderKind kind, const std::uint8_t* data,
@@ -158,6 +157,8 @@ std::optional<DeclaredSize> DeclaredPictureSize(HeaderKind kind, const std::uint
   switch (kind) {
     case HeaderKind::Bmp:
       return Bmp(Bytes(data, size));
+    case HeaderKind::Icon:
+      return Icon(Bytes(data, size));
     case HeaderKind::Gif:
       return Gif(Bytes(data, size));
     case HeaderKind::Pcx:
@@ -167,9 +168,17 @@ std::optional<DeclaredSize> DeclaredPictureSize(HeaderKind kind, const std::uint
     case HeaderKind::Tiff:
       return Tiff(data, size);
     case HeaderKind::Pnm:
-      return Pnm(data, size);
+      if (const auto header = ReadPnmHeader(data, size))
+        return DeclaredSize{header->Width, header->Height};
+      return std::nullopt;
   }
   return std::nullopt;
+}
+
+bool HeaderMisleadsToolkit(HeaderKind kind, const std::uint8_t* data, std::size_t size) {
+  if (kind != HeaderKind::Targa || size < 3) return false;
+  const bool colourMapped = data[2] == 1 || data[2] == 9;
+  return colourMapped && data[1] != 1;
 }
 
 }  // namespace qe

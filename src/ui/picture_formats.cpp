@@ -20,6 +20,7 @@
 #include "codecs/jpeg.h"
 #include "codecs/picture_limits.h"
 #include "codecs/png.h"
+#include "codecs/pnm_header.h"
 
 namespace qe {
 
@@ -68,18 +69,17 @@ std::string Matched(const std::vector<const char*>& extensions) {
 }
 
 // The toolkit's readers, each asked whether a file is its kind, in this order. A Targa file has
-// no signature, so its reader, the least sure, comes last. Icons hold small pictures of at most
-// 256 a side, or PNG pictures checked once loaded.
+// no signature, so its reader, the least sure, comes last.
 struct ToolkitReader {
   std::unique_ptr<wxImageHandler> Handler;
-  std::optional<HeaderKind> Header;
+  HeaderKind Header;
 };
 
 const std::vector<ToolkitReader>& Readers() {
   static const std::vector<ToolkitReader> readers = [] {
     std::vector<ToolkitReader> list;
     list.push_back({std::make_unique<wxBMPHandler>(), HeaderKind::Bmp});
-    list.push_back({std::make_unique<wxICOHandler>(), std::nullopt});
+    list.push_back({std::make_unique<wxICOHandler>(), HeaderKind::Icon});
     list.push_back({std::make_unique<wxGIFHandler>(), HeaderKind::Gif});
     list.push_back({std::make_unique<wxPCXHandler>(), HeaderKind::Pcx});
     list.push_back({std::make_unique<wxTIFFHandler>(), HeaderKind::Tiff});
@@ -135,17 +135,26 @@ Bitmap DecodeChosenPicture(const std::uint8_t* data, std::size_t size, const std
   wxMemoryInputStream stream(data, size);
   for (const ToolkitReader& reader : Readers()) {
     if (!reader.Handler->CanRead(stream)) continue;
+    const std::string damaged =
+        "Damaged picture: " + name + " (" + reader.Handler->GetName().utf8_string() + ")";
+    if (HeaderMisleadsToolkit(reader.Header, data, size)) throw PictureError(damaged);
     // The header's claim is checked before the reader allocates for it, and the picture once
-    // loaded, for the kinds whose header doesn't tell.
-    if (reader.Header) {
-      if (const auto declared = DeclaredPictureSize(*reader.Header, data, size))
-        CheckPictureSize(declared->Width, declared->Height, name);
+    // loaded, for a header too damaged to tell.
+    if (const auto declared = DeclaredPictureSize(reader.Header, data, size))
+      CheckPictureSize(declared->Width, declared->Height, name);
+    // The PNM reader takes a lenient header at its word, a largest sample value of 0 too, by
+    // which it divides: it gets the header as read here, written plainly.
+    std::vector<std::uint8_t> plain;
+    if (reader.Header == HeaderKind::Pnm) {
+      const std::optional<PnmHeader> header = ReadPnmHeader(data, size);
+      if (!header) throw PictureError(damaged);
+      plain = PlainPnm(*header, data, size);
     }
+    wxMemoryInputStream load(plain.empty() ? data : plain.data(),
+                             plain.empty() ? size : plain.size());
     wxImage image;
-    if (stream.SeekI(0) == wxInvalidOffset ||
-        !reader.Handler->LoadFile(&image, stream, false, -1) || !image.IsOk())
-      throw PictureError("Damaged picture: " + name + " (" +
-                         reader.Handler->GetName().utf8_string() + ")");
+    if (!reader.Handler->LoadFile(&image, load, false, -1) || !image.IsOk())
+      throw PictureError(damaged);
     CheckPictureSize(static_cast<std::uint64_t>(image.GetWidth()),
                      static_cast<std::uint64_t>(image.GetHeight()), name);
     return BitmapOfImage(image);

@@ -105,6 +105,11 @@ TEST(DeclaredSize, EachKindsHeaderGivesTheSizeItsReaderWouldAllocateFor) {
   const std::string tiffEntries = Be16(2) + Be16(256) + Be16(3) + std::string("\0\0\0\x01", 4) +
                                   Be16(40000) + Be16(0) + Be16(257) + Be16(4) +
                                   std::string("\0\0\0\x01\0\x01\0\0", 8);
+  const auto icon = [](unsigned count) { return std::string("\0\0\x01\0", 4) + Le16(count); };
+  const auto entry = [](int width, int height, std::uint32_t offset) {
+    return std::string{static_cast<char>(width), static_cast<char>(height)} + std::string(6, '\0') +
+           Le32(0) + Le32(offset);
+  };
   struct Case {
     const char* what;
     HeaderKind kind;
@@ -119,6 +124,15 @@ TEST(DeclaredSize, EachKindsHeaderGivesTheSizeItsReaderWouldAllocateFor) {
        {{640, 480}}},
       {"BMP cut short", HeaderKind::Bmp, bmp + Le16(5), std::nullopt},
       {"not a BMP", HeaderKind::Bmp, "XM" + bmp.substr(2) + Le32(1) + Le32(1), std::nullopt},
+      {"icon of 256 and 16",
+       HeaderKind::Icon,
+       icon(2) + entry(0, 16, 0) + entry(16, 0, 0),
+       {{256, 256}}},
+      {"icon holding a PNG",
+       HeaderKind::Icon,
+       icon(1) + entry(16, 16, 22) + test::PngClaiming(70000, 3),
+       {{70000, 3}}},
+      {"not an icon", HeaderKind::Icon, std::string("\0\0\x05\0\0\0", 6), std::nullopt},
       {"GIF screen", HeaderKind::Gif, gifScreen, {{10, 20}}},
       {"GIF frame beyond the screen, after a comment",
        HeaderKind::Gif,
@@ -157,6 +171,27 @@ TEST(DeclaredSize, EachKindsHeaderGivesTheSizeItsReaderWouldAllocateFor) {
       EXPECT_EQ(size->Width, c.size->first);
       EXPECT_EQ(size->Height, c.size->second);
     }
+  }
+}
+
+TEST(DeclaredSize, OnlyAColourMappedTargaWithoutPaletteMisleadsTheToolkit) {
+  struct Case {
+    std::string header;  // id length, colour-map type, image type
+    HeaderKind kind;
+    bool misleads;
+  } cases[] = {
+      {std::string("\0\0\x01", 3), HeaderKind::Targa, true},
+      {std::string("\0\0\x09", 3), HeaderKind::Targa, true},
+      {std::string("\0\x01\x01", 3), HeaderKind::Targa, false},
+      {std::string("\0\0\x02", 3), HeaderKind::Targa, false},
+      {std::string("\0\0\x0A", 3), HeaderKind::Targa, false},
+      {std::string("\0\0", 2), HeaderKind::Targa, false},
+      {std::string("\0\0\x01", 3), HeaderKind::Bmp, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(HeaderMisleadsToolkit(c.kind, reinterpret_cast<const std::uint8_t*>(c.header.data()),
+                                    c.header.size()),
+              c.misleads);
   }
 }
 

@@ -1,5 +1,5 @@
 // Inputs with which the fuzz targets (fuzz/) once brought a reader down, kept so the fault stays
-// fixed: inputs/READER/ holds them, and each must be taken or refused with the program's own
+// fixed: inputs/TARGET/ holds them, and each must be taken or refused with the program's own
 // error, nothing else. The sanitizer build runs them too.
 
 #include <gtest/gtest.h>
@@ -56,6 +56,8 @@ TEST(FuzzInputs, EachKeptInputIsTakenOrRefusedCleanly) {
   int tried = 0;
   for (const auto& folder : fs::directory_iterator(inputs)) {
     const std::string reader = folder.path().filename().string();
+    // The pictures the toolkit reads: the window tests feed them to their reader.
+    if (reader == "bmp") continue;
     ASSERT_TRUE(Readers().count(reader)) << "no reader for " << folder.path();
     for (const auto& file : fs::directory_iterator(folder.path())) {
       SCOPED_TRACE(file.path().string());

@@ -192,9 +192,17 @@ TEST_F(PictureFormatsTest, WhatCannotBeDecodedNamesTheFile) {
   struct Case {
     const char* name;
     std::string content;
-  } cases[] = {{"text.bmp", "just some words"}, {"empty.gif", ""},
-               {"header.gif", "GIF89a"},        {"cut.bmp", whole.substr(0, 40)},
-               {"cut.jpg", "\xFF\xD8\xFF\xE0"}, {"noise.tga", std::string(7, '\x01')}};
+  } cases[] = {
+      {"text.bmp", "just some words"},
+      {"empty.gif", ""},
+      {"header.gif", "GIF89a"},
+      {"cut.bmp", whole.substr(0, 40)},
+      {"cut.jpg", "\xFF\xD8\xFF\xE0"},
+      {"noise.tga", std::string(7, '\x01')},
+      {"zero.pgm", "P2\n1 1\n0\n5\n"},
+      // colour-mapped, without a palette
+      {"no-palette.tga", std::string("\0\0\x01\0\0\x10\0\x18\0\0\0\0\x02\0\x02\0\x08\x20", 18) +
+                             std::string(4, '\x05')}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::WriteFile(Path(c.name), c.content);
@@ -233,6 +241,10 @@ TEST_F(PictureFormatsTest, HugeDeclaredSizesAreRefusedBeforeTheToolkitReads) {
        "\x0A\x05\x01\x08" + le16(0) + le16(0) + le16(59999) + le16(59999) + std::string(116, '\0'),
        "60000 x 60000 pixels, more than 16384 a side"},
       {"huge.png", test::PngClaiming(100000, 100000), "more than 16384 a side"},
+      {"huge.ico",
+       std::string("\0\0\x01\0\x01\0\x10\x10", 8) + std::string(6, '\0') + le32(0) + le32(22) +
+           test::PngClaiming(70000, 3),
+       "70000 x 3 pixels, more than 16384 a side"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -240,6 +252,23 @@ TEST_F(PictureFormatsTest, HugeDeclaredSizesAreRefusedBeforeTheToolkitReads) {
     EXPECT_EQ(test::ThrownText<PictureError>([&] { ReadChosenPicture(Path(c.name)); }),
               "Picture too large: " + Path(c.name) + " (" + c.says + ")");
   }
+}
+
+// What the fuzz target fuzz_bmp once brought the toolkit's readers down with.
+TEST_F(PictureFormatsTest, KeptFuzzInputsAreRefusedWithAMessage) {
+  const fs::path inputs = fs::path(QUIRELLE_SOURCE_DIR) / "tests/fuzz/inputs/bmp";
+  int tried = 0;
+  for (const auto& file : fs::directory_iterator(inputs)) {
+    SCOPED_TRACE(file.path().string());
+    const std::string bytes = test::ReadFile(file.path());
+    try {
+      DecodeChosenPicture(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(),
+                          file.path().string());
+    } catch (const PictureError&) {
+    }
+    ++tried;
+  }
+  EXPECT_GT(tried, 0);
 }
 
 TEST_F(PictureFormatsTest, TheDialogsOfferEveryKindInEitherCase) {
