@@ -33,10 +33,14 @@ class Bytes {
 };
 
 std::optional<DeclaredSize> Bmp(const Bytes& b) {
-  if (!b.Has(0, 26) || b.U8(0) != 'B' || b.U8(1) != 'M') return std::nullopt;
+  if (!b.Has(0, 18) || b.U8(0) != 'B' || b.U8(1) != 'M') return std::nullopt;
   // The old OS/2 header has 16-bit sides; every later one 32-bit, the height negative for rows
   // stored from the top.
-  if (b.U32(14) == 12) return DeclaredSize{b.U16(18), b.U16(20)};
+  if (b.U32(14) == 12) {
+    if (!b.Has(0, 22)) return std::nullopt;
+    return DeclaredSize{b.U16(18), b.U16(20)};
+  }
+  if (!b.Has(0, 26)) return std::nullopt;
   const auto side = [](std::uint32_t raw) {
     const auto value = static_cast<std::int64_t>(static_cast<std::int32_t>(raw));
     return static_cast<std::uint64_t>(value < 0 ? -value : value);
@@ -95,6 +99,7 @@ std::optional<DeclaredSize> Gif(const Bytes& b) {
     } else if (block == 0x2C && b.Has(at, 11)) {
       size.Width = std::max<std::uint64_t>(size.Width, b.U16(at + 5));
       size.Height = std::max<std::uint64_t>(size.Height, b.U16(at + 7));
+      size.FramePixels += std::uint64_t{b.U16(at + 5)} * b.U16(at + 7);
       next = SkipSubBlocks(b, at + 10 + colourTable(b.U8(at + 9)) + 1);
     }
     if (!next) break;
@@ -107,8 +112,8 @@ std::optional<DeclaredSize> Pcx(const Bytes& b) {
   if (!b.Has(0, 12) || b.U8(0) != 0x0A) return std::nullopt;
   const std::int64_t width = std::int64_t{b.U16(8)} - b.U16(4) + 1;
   const std::int64_t height = std::int64_t{b.U16(10)} - b.U16(6) + 1;
-  if (width <= 0 || height <= 0) return std::nullopt;
-  return DeclaredSize{static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height)};
+  return DeclaredSize{static_cast<std::uint64_t>(std::max<std::int64_t>(width, 0)),
+                      static_cast<std::uint64_t>(std::max<std::int64_t>(height, 0))};
 }
 
 std::optional<DeclaredSize> Targa(const Bytes& b) {

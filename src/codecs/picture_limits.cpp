@@ -19,4 +19,12 @@ void CheckPictureSize(std::uint64_t width, std::uint64_t height, const std::stri
     throw PictureError("Picture too large: " + name + " (" + why + ")");
 }
 
+void CheckFramePixels(std::uint64_t pixels, const std::string& name) {
+  if (pixels > kMaxPicturePixels) {
+    throw PictureError("Picture too large: " + name + " (its frames hold " +
+                       std::to_string(pixels) + " pixels together, more than " +
+                       std::to_string(kMaxPicturePixels / 1'000'000) + " megapixels)");
+  }
+}
+
 }  // namespace qe

@@ -23,4 +23,8 @@ std::string PictureSizeProblem(std::uint64_t width, std::uint64_t height);
 // Throws PictureError "Picture too large: NAME (why)" when the size is beyond the limits.
 void CheckPictureSize(std::uint64_t width, std::uint64_t height, const std::string& name);
 
+// Throws PictureError "Picture too large: NAME (its frames hold ... pixels together, ...)" when
+// the frames of an animation, all decoded at once, hold more pixels than one picture may.
+void CheckFramePixels(std::uint64_t pixels, const std::string& name);
+
 }  // namespace qe

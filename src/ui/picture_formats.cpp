@@ -140,8 +140,12 @@ Bitmap DecodeChosenPicture(const std::uint8_t* data, std::size_t size, const std
     if (HeaderMisleadsToolkit(reader.Header, data, size)) throw PictureError(damaged);
     // The header's claim is checked before the reader allocates for it, and the picture once
     // loaded, for a header too damaged to tell.
-    if (const auto declared = DeclaredPictureSize(reader.Header, data, size))
+    if (const auto declared = DeclaredPictureSize(reader.Header, data, size)) {
       CheckPictureSize(declared->Width, declared->Height, name);
+      CheckFramePixels(declared->FramePixels, name);
+      // An empty picture is of no use, and the readers stumble over one.
+      if (declared->Width == 0 || declared->Height == 0) throw PictureError(damaged);
+    }
     // The PNM reader takes a lenient header at its word, a largest sample value of 0 too, by
     // which it divides: it gets the header as read here, written plainly.
     std::vector<std::uint8_t> plain;

@@ -115,6 +115,7 @@ TEST(DeclaredSize, EachKindsHeaderGivesTheSizeItsReaderWouldAllocateFor) {
     HeaderKind kind;
     std::string bytes;
     std::optional<std::pair<std::uint64_t, std::uint64_t>> size;
+    std::uint64_t framePixels = 0;
   } cases[] = {
       {"BMP", HeaderKind::Bmp, bmp + Le32(20000) + Le32(30000), {{20000, 30000}}},
       {"BMP stored from the top", HeaderKind::Bmp, bmp + Le32(7) + Le32(-9), {{7, 9}}},
@@ -137,14 +138,22 @@ TEST(DeclaredSize, EachKindsHeaderGivesTheSizeItsReaderWouldAllocateFor) {
       {"GIF frame beyond the screen, after a comment",
        HeaderKind::Gif,
        gifScreen + comment + frame + lzw + ";",
-       {{30000, 20}}},
+       {{30000, 20}},
+       150000},
+      {"GIF of three frames",
+       HeaderKind::Gif,
+       gifScreen + frame + lzw + frame + lzw + comment + frame + lzw + ";",
+       {{30000, 20}},
+       450000},
       {"GIF frame cut short", HeaderKind::Gif, gifScreen + frame.substr(0, 6), {{10, 20}}},
       {"PCX",
        HeaderKind::Pcx,
        "\x0A\x05\x01\x08" + Le16(10) + Le16(0) + Le16(59999) + Le16(9),
        {{59990, 10}}},
-      {"PCX with its corners swapped", HeaderKind::Pcx,
-       "\x0A\x05\x01\x08" + Le16(10) + Le16(0) + Le16(5) + Le16(9), std::nullopt},
+      {"PCX with its corners swapped",
+       HeaderKind::Pcx,
+       "\x0A\x05\x01\x08" + Le16(10) + Le16(0) + Le16(5) + Le16(9),
+       {{0, 10}}},
       {"Targa",
        HeaderKind::Targa,
        std::string(12, '\0') + Le16(65535) + Le16(3) + "\x18\x20",
@@ -170,6 +179,7 @@ TEST(DeclaredSize, EachKindsHeaderGivesTheSizeItsReaderWouldAllocateFor) {
     if (size) {
       EXPECT_EQ(size->Width, c.size->first);
       EXPECT_EQ(size->Height, c.size->second);
+      EXPECT_EQ(size->FramePixels, c.framePixels);
     }
   }
 }

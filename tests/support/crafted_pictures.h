@@ -17,16 +17,18 @@ inline std::string BigEndian32(std::uint32_t value) {
           static_cast<char>(value >> 8), static_cast<char>(value)};
 }
 
-// Signature, a valid 8-bit RGB header chunk, and the end chunk.
+// Signature, a valid 8-bit RGB header chunk, a data chunk of a few bytes, and the end chunk.
 inline std::string PngClaiming(std::uint32_t width, std::uint32_t height) {
-  const std::string header =
-      "IHDR" + BigEndian32(width) + BigEndian32(height) + std::string("\x08\x02\x00\x00\x00", 5);
-  const auto crc = [](const std::string& chunk) {
-    return BigEndian32(static_cast<std::uint32_t>(
-        crc32(0, reinterpret_cast<const Bytef*>(chunk.data()), static_cast<uInt>(chunk.size()))));
+  const auto chunk = [](const std::string& type, const std::string& data) {
+    const std::string body = type + data;
+    const auto crc = static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
+    return BigEndian32(static_cast<std::uint32_t>(data.size())) + body + BigEndian32(crc);
   };
-  return std::string("\x89PNG\r\n\x1A\n", 8) + BigEndian32(13) + header + crc(header) +
-         BigEndian32(0) + "IEND" + crc("IEND");
+  return std::string("\x89PNG\r\n\x1A\n", 8) +
+         chunk("IHDR",
+               BigEndian32(width) + BigEndian32(height) + std::string("\x08\x02\x00\x00\x00", 5)) +
+         chunk("IDAT", std::string("\x78\x9C\x03\x00\x00\x00\x00\x01", 8)) + chunk("IEND", "");
 }
 
 // A 16 x 16 JPEG whose frame header says width x height.

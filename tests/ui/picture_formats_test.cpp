@@ -200,6 +200,10 @@ TEST_F(PictureFormatsTest, WhatCannotBeDecodedNamesTheFile) {
       {"cut.jpg", "\xFF\xD8\xFF\xE0"},
       {"noise.tga", std::string(7, '\x01')},
       {"zero.pgm", "P2\n1 1\n0\n5\n"},
+      // no width: the reader would trip over its own assertion
+      {"no-width.bmp", "BM" + std::string(12, '\0') +
+                           std::string("\x28\0\0\0\0\0\0\0\x14\0\0\0\x01\0\x18\0", 16) +
+                           std::string(24, '\0')},
       // colour-mapped, without a palette
       {"no-palette.tga", std::string("\0\0\x01\0\0\x10\0\x18\0\0\0\0\x02\0\x02\0\x08\x20", 18) +
                              std::string(4, '\x05')}};
@@ -223,6 +227,11 @@ TEST_F(PictureFormatsTest, HugeDeclaredSizesAreRefusedBeforeTheToolkitReads) {
   };
   const auto le32 = [&](std::uint32_t v) { return le16(v & 0xFFFF) + le16(v >> 16); };
   const std::string bmp = "BM" + le32(0) + le32(0) + le32(54) + le32(40);
+  // Twelve frames of 4096 x 4096, each within the limit.
+  std::string manyFrames;
+  for (int i = 0; i < 12; ++i)
+    manyFrames +=
+        "," + le16(0) + le16(0) + le16(4096) + le16(4096) + std::string("\0\x02\x02\x4C\x01\0", 6);
   struct Case {
     const char* name;
     std::string content;
@@ -241,6 +250,8 @@ TEST_F(PictureFormatsTest, HugeDeclaredSizesAreRefusedBeforeTheToolkitReads) {
        "\x0A\x05\x01\x08" + le16(0) + le16(0) + le16(59999) + le16(59999) + std::string(116, '\0'),
        "60000 x 60000 pixels, more than 16384 a side"},
       {"huge.png", test::PngClaiming(100000, 100000), "more than 16384 a side"},
+      {"frames.gif", "GIF89a" + le16(10) + le16(10) + std::string("\0\0\0", 3) + manyFrames + ";",
+       "its frames hold 201326592 pixels together, more than 200 megapixels"},
       {"huge.ico",
        std::string("\0\0\x01\0\x01\0\x10\x10", 8) + std::string(6, '\0') + le32(0) + le32(22) +
            test::PngClaiming(70000, 3),
