@@ -31,13 +31,4 @@ class PictureError : public Error {
   using Error::Error;
 };
 
-// A header may claim any size; refuse what cannot be a real picture before allocating for it.
-inline void CheckPictureSize(std::uint64_t width, std::uint64_t height, const std::string& name) {
-  constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 27;  // 134 million, 400 MB as RGB
-  if (width > 65535 || height > 65535 || width * height > kMaxPixels) {
-    throw PictureError("Picture too large: " + name + " (" + std::to_string(width) + "x" +
-                       std::to_string(height) + ")");
-  }
-}
-
 }  // namespace qe

@@ -3,8 +3,6 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "codecs/file_io.h"
 #include "codecs/jpeg_markers.h"
 #include "codecs/orientation.h"
+#include "codecs/picture_limits.h"
 
 namespace qe {
 
@@ -45,15 +44,15 @@ tjscalingfactor ReductionFor(int width, int height, int atLeast) {
   return best;
 }
 
-Bitmap DecodeJpegFile(const std::string& path, int atLeast) {
-  std::vector<std::uint8_t> data;
-  if (!ReadWholeFile(path, data))
-    throw PictureError("Can't read " + path + ": " + std::strerror(errno));
+}  // namespace
+
+Bitmap DecodeJpeg(const std::uint8_t* data, std::size_t size, const std::string& path,
+                  int atLeast) {
   TjHandle handle(tjInitDecompress());
   if (!handle) throw PictureError("Can't decode " + path);
   int width = 0, height = 0, subsampling = 0, colorspace = 0;
-  if (tjDecompressHeader3(handle.get(), data.data(), data.size(), &width, &height, &subsampling,
-                          &colorspace) != 0 ||
+  if (tjDecompressHeader3(handle.get(), data, size, &width, &height, &subsampling, &colorspace) !=
+          0 ||
       width <= 0 || height <= 0) {
     throw PictureError("Not a JPEG picture: " + path + " (" + tjGetErrorStr2(handle.get()) + ")");
   }
@@ -61,7 +60,7 @@ Bitmap DecodeJpegFile(const std::string& path, int atLeast) {
   const tjscalingfactor reduction = ReductionFor(width, height, atLeast);
   width = TJSCALED(width, reduction);
   height = TJSCALED(height, reduction);
-  const JpegMarkers markers = ScanJpegMarkers(data.data(), data.size());
+  const JpegMarkers markers = ScanJpegMarkers(data, size);
   // Print pictures hold four inks, which the decoder only hands out as they are stored.
   const bool cmyk = colorspace == TJCS_CMYK || colorspace == TJCS_YCCK;
   Bitmap bitmap;
@@ -69,7 +68,7 @@ Bitmap DecodeJpegFile(const std::string& path, int atLeast) {
   bitmap.Height = height;
   bitmap.Pixels.resize(static_cast<std::size_t>(width) * height * (cmyk ? 4 : 3));
   // Warnings (a truncated file, corrupt data) count as failures: the picture is incomplete.
-  if (tjDecompress2(handle.get(), data.data(), data.size(), bitmap.Pixels.data(), width, 0, height,
+  if (tjDecompress2(handle.get(), data, size, bitmap.Pixels.data(), width, 0, height,
                     cmyk ? TJPF_CMYK : TJPF_RGB, TJFLAG_ACCURATEDCT) != 0) {
     throw PictureError("Damaged JPEG picture: " + path + " (" + tjGetErrorStr2(handle.get()) + ")");
   }
@@ -77,14 +76,11 @@ Bitmap DecodeJpegFile(const std::string& path, int atLeast) {
   return ApplyExifOrientation(std::move(bitmap), markers.Orientation);
 }
 
-}  // namespace
-
-Bitmap ReadJpeg(const std::string& path) {
-  return DecodeJpegFile(path, 0);
-}
+Bitmap ReadJpeg(const std::string& path) { return ReadJpegReduced(path, 0); }
 
 Bitmap ReadJpegReduced(const std::string& path, int atLeast) {
-  return DecodeJpegFile(path, atLeast);
+  const std::vector<std::uint8_t> data = ReadPictureFile(path);
+  return DecodeJpeg(data.data(), data.size(), path, atLeast);
 }
 
 void WriteJpeg(const std::string& path, const Bitmap& bitmap, int quality) {

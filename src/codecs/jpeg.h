@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "codecs/bitmap.h"
@@ -15,6 +17,10 @@ Bitmap ReadJpeg(const std::string& path);
 // both sides stay at least min(side, atLeast): a picture far larger than it will be shown costs
 // a fraction of the time and memory.
 Bitmap ReadJpegReduced(const std::string& path, int atLeast);
+
+// The same for JPEG data already in memory; name is used in messages.
+Bitmap DecodeJpeg(const std::uint8_t* data, std::size_t size, const std::string& name,
+                  int atLeast = 0);
 
 // Encodes at the given quality (baseline, not progressive, no chroma subsampling) and writes the
 // file through a temporary beside it, so a failed write leaves an existing file untouched.

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 
 #include "codecs/bmp.h"
 #include "codecs/jpeg.h"
+#include "codecs/picture_limits.h"
 #include "codecs/png.h"
 
 namespace qe {
@@ -36,15 +35,14 @@ std::optional<PictureType> PictureTypeForName(const std::string& path) {
 }
 
 Bitmap ReadPicture(const std::string& path) {
-  std::uint8_t head[8] = {};
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) throw PictureError("Can't read " + path + ": " + std::strerror(errno));
-  const std::size_t n = std::fread(head, 1, sizeof head, file);
-  std::fclose(file);
-
+  // Read once, as a regular file of bounded size: a pipe can't hold the program up.
+  const std::vector<std::uint8_t> data = ReadPictureFile(path);
   static const std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (n == sizeof head && std::memcmp(head, kPngSignature, sizeof head) == 0) return ReadPng(path);
-  if (n >= 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF) return ReadJpeg(path);
+  if (data.size() >= sizeof kPngSignature &&
+      std::memcmp(data.data(), kPngSignature, sizeof kPngSignature) == 0)
+    return DecodePng(data.data(), data.size(), path);
+  if (data.size() >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF)
+    return DecodeJpeg(data.data(), data.size(), path);
   throw PictureError("Not a JPEG or PNG picture: " + path);
 }
 

@@ -3,13 +3,13 @@
 #include <png.h>
 #include <zlib.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <new>
 #include <vector>
 
 #include "codecs/file_io.h"
+#include "codecs/picture_limits.h"
 
 namespace qe {
 
@@ -125,9 +125,7 @@ Bitmap DecodePng(const std::uint8_t* data, std::size_t size, const std::string& 
 }
 
 Bitmap ReadPng(const std::string& path) {
-  std::vector<std::uint8_t> data;
-  if (!ReadWholeFile(path, data))
-    throw PictureError("Can't read " + path + ": " + std::strerror(errno));
+  const std::vector<std::uint8_t> data = ReadPictureFile(path);
   return DecodePng(data.data(), data.size(), path);
 }
 

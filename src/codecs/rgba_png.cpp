@@ -2,12 +2,12 @@
 
 #include <png.h>
 
-#include <cerrno>
 #include <cstring>
 #include <memory>
 
 #include "codecs/bitmap.h"
 #include "codecs/file_io.h"
+#include "codecs/picture_limits.h"
 
 namespace qe {
 
@@ -44,9 +44,7 @@ void WriteRgbaPng(const std::string& path, const RgbaBitmap& picture) {
 }
 
 RgbaBitmap ReadRgbaPng(const std::string& path) {
-  std::vector<std::uint8_t> data;
-  if (!ReadWholeFile(path, data))
-    throw PictureError("Can't read " + path + ": " + std::strerror(errno));
+  const std::vector<std::uint8_t> data = ReadPictureFile(path);
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;

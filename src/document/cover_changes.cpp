@@ -309,11 +309,15 @@ CoverChanges ReadCoverChanges(std::string_view text, const tCover& cover) {
   json document;
   try {
     document = json::parse(text);
-  } catch (const json::parse_error& e) {
-    // The library's text names the place: "parse error at line 2, column 5: ...".
+  } catch (const json::exception& e) {
+    // Bad syntax, and a number too large for a double ("1e400"), which the library reports as
+    // out of range. Its text after the "[json.exception...] " tag names the place: "parse error
+    // at line 2, column 5: ...".
     std::string why = e.what();
-    const std::size_t start = why.find("parse error");
-    throw InputError(start == std::string::npos ? why : why.substr(start));
+    const std::size_t tag = why.find("] ");
+    throw InputError(why.rfind("[json.exception.", 0) == 0 && tag != std::string::npos
+                         ? why.substr(tag + 2)
+                         : why);
   }
   CoverChanges changes;
   changes.Cover = std::make_unique<tCover>(cover);

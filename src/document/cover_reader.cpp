@@ -15,33 +15,43 @@
 
 namespace qe {
 
+namespace {
+
+Error Refused(const std::string& path, const std::string& why) {
+  return Error(std::string(kCantOpenCover) + "\n" + path + ": " + why);
+}
+
+}  // namespace
+
 std::unique_ptr<tCover> ReadCoverFile(const std::string& path, const std::string& appPath) {
-  const auto refuse = [&path](const std::string& why) {
-    return Error(std::string(kCantOpenCover) + "\n" + path + ": " + why);
-  };
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) throw refuse("is a folder");
+  if (std::filesystem::is_directory(path, ec)) throw Refused(path, "is a folder");
   std::vector<std::uint8_t> data;
   // A cover is one record: a byte more than that is all there is to know of a longer file.
   if (const std::string why = ReadRegularFile(path, kCoverFileSize, data); !why.empty())
-    throw refuse(why);
-  if (data.size() < kCoverFileSize) {
-    throw refuse("too short for a cover (" + std::to_string(data.size()) + " of " +
-                 std::to_string(kCoverFileSize) + " bytes)");
+    throw Refused(path, why);
+  return ParseCoverFile(data.data(), data.size(), path, appPath);
+}
+
+std::unique_ptr<tCover> ParseCoverFile(const std::uint8_t* data, std::size_t size,
+                                       const std::string& path, const std::string& appPath) {
+  if (size < kCoverFileSize) {
+    throw Refused(path, "too short for a cover (" + std::to_string(size) + " of " +
+                            std::to_string(kCoverFileSize) + " bytes)");
   }
   auto cover = std::make_unique<tCover>();
-  std::memcpy(cover.get(), data.data(), kCoverFileSize);
+  std::memcpy(cover.get(), data, kCoverFileSize);
 
   if (cover->ItemCount > kMaxItems) {
-    throw refuse("holds " + std::to_string(cover->ItemCount) + " items, more than " +
-                 std::to_string(kMaxItems));
+    throw Refused(path, "holds " + std::to_string(cover->ItemCount) + " items, more than " +
+                            std::to_string(kMaxItems));
   }
   if (cover->ItemCount < 0) cover->ItemCount = 0;
 
   const std::string name = GetShortString(cover->BookName);
   if (!IsUsableBookName(name))
-    throw refuse("its cover name \"" + EscapeNonPrintable(name) +
-                 "\" can't name a folder in books/");
+    throw Refused(
+        path, "its cover name \"" + EscapeNonPrintable(name) + "\" can't name a folder in books/");
   const std::string folder = BookFolder(appPath, name);
   for (int i = 0; i < cover->ItemCount; ++i)
     SetShortString(cover->Items[i].PicturePath, ItemPictureFile(folder, i));

@@ -1,6 +1,8 @@
 #pragma once
 // Reading a cover file without touching the open document.
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -16,5 +18,10 @@ inline constexpr const char* kCantOpenCover = "Can't open cover";
 // Throws Error "Can't open cover", then on its own line the path and why, when the file can't
 // be read or is refused.
 std::unique_ptr<tCover> ReadCoverFile(const std::string& path, const std::string& appPath);
+
+// The same checks on a file's bytes already in memory (the record's size and any more); path is
+// used in messages.
+std::unique_ptr<tCover> ParseCoverFile(const std::uint8_t* data, std::size_t size,
+                                       const std::string& path, const std::string& appPath);
 
 }  // namespace qe

@@ -8,15 +8,18 @@
 #include <wx/imagtga.h>
 #include <wx/imagtiff.h>
 #include <wx/log.h>
-#include <wx/wfstream.h>
+#include <wx/mstream.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
-#include "codecs/picture_file.h"
+#include "codecs/declared_size.h"
+#include "codecs/jpeg.h"
+#include "codecs/picture_limits.h"
+#include "codecs/png.h"
+#include "codecs/pnm_header.h"
 
 namespace qe {
 
@@ -66,31 +69,30 @@ std::string Matched(const std::vector<const char*>& extensions) {
 
 // The toolkit's readers, each asked whether a file is its kind, in this order. A Targa file has
 // no signature, so its reader, the least sure, comes last.
-const std::vector<std::unique_ptr<wxImageHandler>>& Readers() {
-  static const std::vector<std::unique_ptr<wxImageHandler>> readers = [] {
-    std::vector<std::unique_ptr<wxImageHandler>> list;
-    list.push_back(std::make_unique<wxBMPHandler>());
-    list.push_back(std::make_unique<wxICOHandler>());
-    list.push_back(std::make_unique<wxGIFHandler>());
-    list.push_back(std::make_unique<wxPCXHandler>());
-    list.push_back(std::make_unique<wxTIFFHandler>());
-    list.push_back(std::make_unique<wxPNMHandler>());
-    list.push_back(std::make_unique<wxTGAHandler>());
+struct ToolkitReader {
+  std::unique_ptr<wxImageHandler> Handler;
+  HeaderKind Header;
+};
+
+const std::vector<ToolkitReader>& Readers() {
+  static const std::vector<ToolkitReader> readers = [] {
+    std::vector<ToolkitReader> list;
+    list.push_back({std::make_unique<wxBMPHandler>(), HeaderKind::Bmp});
+    list.push_back({std::make_unique<wxICOHandler>(), HeaderKind::Icon});
+    list.push_back({std::make_unique<wxGIFHandler>(), HeaderKind::Gif});
+    list.push_back({std::make_unique<wxPCXHandler>(), HeaderKind::Pcx});
+    list.push_back({std::make_unique<wxTIFFHandler>(), HeaderKind::Tiff});
+    list.push_back({std::make_unique<wxPNMHandler>(), HeaderKind::Pnm});
+    list.push_back({std::make_unique<wxTGAHandler>(), HeaderKind::Targa});
     return list;
   }();
   return readers;
 }
 
-bool OwnReaderKind(const std::string& path) {
-  std::uint8_t head[8] = {};
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) throw PictureError("Can't read " + path + ": " + std::strerror(errno));
-  const std::size_t n = std::fread(head, 1, sizeof head, file);
-  std::fclose(file);
+bool OwnReaderKind(const std::uint8_t* head, std::size_t n) {
   static const std::uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  const bool png = n == sizeof head && std::memcmp(head, kPng, sizeof head) == 0;
-  const bool jpeg = n >= 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF;
-  return png || jpeg;
+  return (n >= sizeof kPng && std::memcmp(head, kPng, sizeof kPng) == 0) ||
+         (n >= 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF);
 }
 
 std::uint8_t OverWhite(unsigned colour, unsigned alpha) {
@@ -114,23 +116,48 @@ const std::string& PictureDialogFilter() {
 }
 
 Bitmap ReadChosenPicture(const std::string& path) {
-  if (OwnReaderKind(path)) return ReadPicture(path);
+  const std::vector<std::uint8_t> data = ReadPictureFile(path);
+  return DecodeChosenPicture(data.data(), data.size(), path);
+}
 
+Bitmap DecodeChosenPicture(const std::uint8_t* data, std::size_t size, const std::string& name) {
+  if (OwnReaderKind(data, size)) {
+    return data[0] == 0xFF ? DecodeJpeg(data, size, name) : DecodePng(data, size, name);
+  }
   // The readers' complaints would pop up as log windows; the message below says it once.
   wxLogNull quiet;
-  wxFileInputStream stream(wxString::FromUTF8(path));
-  if (!stream.IsOk()) throw PictureError("Can't read " + path);
-  for (const auto& reader : Readers()) {
-    if (!reader->CanRead(stream)) continue;
+  wxMemoryInputStream stream(data, size);
+  for (const ToolkitReader& reader : Readers()) {
+    if (!reader.Handler->CanRead(stream)) continue;
+    const std::string damaged =
+        "Damaged picture: " + name + " (" + reader.Handler->GetName().utf8_string() + ")";
+    if (HeaderMisleadsToolkit(reader.Header, data, size)) throw PictureError(damaged);
+    // The header's claim is checked before the reader allocates for it, and the picture once
+    // loaded, for a header too damaged to tell.
+    if (const auto declared = DeclaredPictureSize(reader.Header, data, size)) {
+      CheckPictureSize(declared->Width, declared->Height, name);
+      CheckFramePixels(declared->FramePixels, name);
+      // An empty picture is of no use, and the readers stumble over one.
+      if (declared->Width == 0 || declared->Height == 0) throw PictureError(damaged);
+    }
+    // The PNM reader takes a lenient header at its word, a largest sample value of 0 too, by
+    // which it divides: it gets the header as read here, written plainly.
+    std::vector<std::uint8_t> plain;
+    if (reader.Header == HeaderKind::Pnm) {
+      const std::optional<PnmHeader> header = ReadPnmHeader(data, size);
+      if (!header) throw PictureError(damaged);
+      plain = PlainPnm(*header, data, size);
+    }
+    wxMemoryInputStream load(plain.empty() ? data : plain.data(),
+                             plain.empty() ? size : plain.size());
     wxImage image;
-    if (stream.SeekI(0) == wxInvalidOffset || !reader->LoadFile(&image, stream, false, -1) ||
-        !image.IsOk())
-      throw PictureError("Damaged picture: " + path + " (" + reader->GetName().utf8_string() + ")");
+    if (!reader.Handler->LoadFile(&image, load, false, -1) || !image.IsOk())
+      throw PictureError(damaged);
     CheckPictureSize(static_cast<std::uint64_t>(image.GetWidth()),
-                     static_cast<std::uint64_t>(image.GetHeight()), path);
+                     static_cast<std::uint64_t>(image.GetHeight()), name);
     return BitmapOfImage(image);
   }
-  throw PictureError("Not a picture of a kind this program reads: " + path);
+  throw PictureError("Not a picture of a kind this program reads: " + name);
 }
 
 Bitmap BitmapOfImage(const wxImage& source) {

@@ -18,6 +18,7 @@
 #include "codecs/picture_file.h"
 #include "codecs/png.h"
 #include "document/cover_reader.h"
+#include "support/crafted_pictures.h"
 #include "support/test_support.h"
 
 namespace qe {
@@ -207,6 +208,33 @@ TEST_F(NewCommandTest, RefusesBadValuesAndPicturesAndLeavesNothing) {
   EXPECT_FALSE(fs::exists(Work("x.qe")));
   EXPECT_FALSE(fs::exists(Work("x")));
   // Refused before the program started: not even the log was written.
+  EXPECT_EQ(Snapshot(home_.Path()), before);
+}
+
+// A picture is refused like any other bad one (before anything is written), by its name and
+// the limit, without the program allocating for what its header claims.
+TEST_F(NewCommandTest, PicturesClaimingHugeSizesAreRefusedNamingTheLimit) {
+  test::WriteFile(Work("huge.png"), test::PngClaiming(100000, 100000));
+  test::WriteJpegClaiming(Work("huge.jpg"), 60000, 60000);
+  test::WriteFile(Work("many.png"), test::PngClaiming(15000, 15000));
+  struct Case {
+    const char* option;
+    const char* file;
+    const char* says;
+  } cases[] = {
+      {"--cover", "huge.png", "huge.png (100000 x 100000 pixels, more than 16384 a side)"},
+      {"--root", "huge.jpg", "huge.jpg (60000 x 60000 pixels, more than 16384 a side)"},
+      {"--background", "many.png", "many.png (15000 x 15000 pixels, more than 200 megapixels)"}};
+  const auto before = Snapshot(home_.Path());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const RunResult run = New({"x.qe", c.option, c.file});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("Picture too large: "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+  EXPECT_FALSE(fs::exists(Work("x.qe")));
   EXPECT_EQ(Snapshot(home_.Path()), before);
 }
 

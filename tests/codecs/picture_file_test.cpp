@@ -1,6 +1,7 @@
 #include "codecs/picture_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <map>
@@ -126,6 +127,36 @@ TEST(PictureFile, UnreadableFilesNameTheFileAndChangeNothing) {
     after[entry.path().string()] = ReadFile(entry.path());
   }
   EXPECT_EQ(after, before);
+}
+
+TEST(PictureFile, OnlyRegularFilesOfBoundedSizeAreRead) {
+  TempDir dir;
+  ASSERT_EQ(mkfifo((dir.Folder() + "pipe.jpg").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir.Path() / "folder.png");
+  {
+    test::WriteFile(dir.Path() / "huge.png", "\x89PNG\r\n\x1a\n");
+    std::filesystem::resize_file(dir.Path() / "huge.png", std::uintmax_t{900} << 20);  // holes
+  }
+  const struct {
+    const char* name;
+    std::string message;
+  } cases[] = {
+      {"pipe.jpg", "Can't read " + dir.Folder() + "pipe.jpg: is not a regular file"},
+      {"folder.png", "Can't read " + dir.Folder() + "folder.png: is a folder"},
+      {"huge.png", "Picture too large: " + dir.Folder() + "huge.png (a file of more than 801 MB)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Every reader of picture files, not one of them waiting on the pipe.
+    for (const auto& read : {ReadPicture, ReadJpeg, ReadPng}) {
+      try {
+        read(dir.Folder() + c.name);
+        ADD_FAILURE() << "accepted";
+      } catch (const PictureError& e) {
+        EXPECT_EQ(std::string(e.what()), c.message);
+      }
+    }
+  }
 }
 
 TEST(PictureFile, HeaderClaimingAHugePictureIsRefusedBeforeAllocating) {

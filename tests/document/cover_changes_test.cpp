@@ -162,6 +162,7 @@ TEST(CoverChanges, RefusalsNameTheKey) {
       {R"({"SizeX": 1,)",
        "parse error at line 1, column 13: syntax error while parsing object key - unexpected "
        "end of input; expected string literal"},
+      {R"({"SizeX": 1e400})", "number overflow parsing '1e400'"},
   };
   for (const auto& c : cases) EXPECT_EQ(Refusal(c.Json, f.program.Cover), c.Refusal) << c.Json;
 

@@ -16,6 +16,7 @@
 #include "codecs/jpeg.h"
 #include "codecs/picture_file.h"
 #include "codecs/png.h"
+#include "support/crafted_pictures.h"
 #include "support/test_support.h"
 
 namespace qe {
@@ -191,9 +192,21 @@ TEST_F(PictureFormatsTest, WhatCannotBeDecodedNamesTheFile) {
   struct Case {
     const char* name;
     std::string content;
-  } cases[] = {{"text.bmp", "just some words"}, {"empty.gif", ""},
-               {"header.gif", "GIF89a"},        {"cut.bmp", whole.substr(0, 40)},
-               {"cut.jpg", "\xFF\xD8\xFF\xE0"}, {"noise.tga", std::string(7, '\x01')}};
+  } cases[] = {
+      {"text.bmp", "just some words"},
+      {"empty.gif", ""},
+      {"header.gif", "GIF89a"},
+      {"cut.bmp", whole.substr(0, 40)},
+      {"cut.jpg", "\xFF\xD8\xFF\xE0"},
+      {"noise.tga", std::string(7, '\x01')},
+      {"zero.pgm", "P2\n1 1\n0\n5\n"},
+      // no width: the reader would trip over its own assertion
+      {"no-width.bmp", "BM" + std::string(12, '\0') +
+                           std::string("\x28\0\0\0\0\0\0\0\x14\0\0\0\x01\0\x18\0", 16) +
+                           std::string(24, '\0')},
+      // colour-mapped, without a palette
+      {"no-palette.tga", std::string("\0\0\x01\0\0\x10\0\x18\0\0\0\0\x02\0\x02\0\x08\x20", 18) +
+                             std::string(4, '\x05')}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::WriteFile(Path(c.name), c.content);
@@ -204,6 +217,70 @@ TEST_F(PictureFormatsTest, WhatCannotBeDecodedNamesTheFile) {
   const std::string missing = Path("missing.gif");
   EXPECT_NE(test::ThrownText<PictureError>([&] { ReadChosenPicture(missing); }).find(missing),
             std::string::npos);
+}
+
+// Headers claiming gigabytes in a few bytes: the toolkit's readers would allocate for the claim
+// before finding nothing behind it, so the claim is refused first.
+TEST_F(PictureFormatsTest, HugeDeclaredSizesAreRefusedBeforeTheToolkitReads) {
+  const auto le16 = [](unsigned v) {
+    return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
+  };
+  const auto le32 = [&](std::uint32_t v) { return le16(v & 0xFFFF) + le16(v >> 16); };
+  const std::string bmp = "BM" + le32(0) + le32(0) + le32(54) + le32(40);
+  // Twelve frames of 4096 x 4096, each within the limit.
+  std::string manyFrames;
+  for (int i = 0; i < 12; ++i)
+    manyFrames +=
+        "," + le16(0) + le16(0) + le16(4096) + le16(4096) + std::string("\0\x02\x02\x4C\x01\0", 6);
+  struct Case {
+    const char* name;
+    std::string content;
+    const char* says;
+  } cases[] = {
+      {"wide.bmp", bmp + le32(20000) + le32(20) + le16(1) + le16(24) + std::string(24, '\0'),
+       "20000 x 20 pixels, more than 16384 a side"},
+      {"many.bmp", bmp + le32(15000) + le32(-15000) + le16(1) + le16(24) + std::string(24, '\0'),
+       "15000 x 15000 pixels, more than 200 megapixels"},
+      {"huge.ppm", "P6\n100000 100000\n255\n", "100000 x 100000 pixels, more than 16384 a side"},
+      {"huge.gif",
+       "GIF89a" + le16(60000) + le16(60000) + std::string("\0\0\0,", 4) + std::string(9, '\0') +
+           "\x02\x02\x4C\x01\0;",
+       "60000 x 60000 pixels, more than 16384 a side"},
+      {"huge.pcx",
+       "\x0A\x05\x01\x08" + le16(0) + le16(0) + le16(59999) + le16(59999) + std::string(116, '\0'),
+       "60000 x 60000 pixels, more than 16384 a side"},
+      {"huge.png", test::PngClaiming(100000, 100000),
+       "100000 x 100000 pixels, more than 16384 a side"},
+      {"frames.gif", "GIF89a" + le16(10) + le16(10) + std::string("\0\0\0", 3) + manyFrames + ";",
+       "its frames hold 201326592 pixels together, more than 200 megapixels"},
+      {"huge.ico",
+       std::string("\0\0\x01\0\x01\0\x10\x10", 8) + std::string(6, '\0') + le32(0) + le32(22) +
+           test::PngClaiming(70000, 3),
+       "70000 x 3 pixels, more than 16384 a side"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::WriteFile(Path(c.name), c.content);
+    EXPECT_EQ(test::ThrownText<PictureError>([&] { ReadChosenPicture(Path(c.name)); }),
+              "Picture too large: " + Path(c.name) + " (" + c.says + ")");
+  }
+}
+
+// What the fuzz target fuzz_bmp once brought the toolkit's readers down with.
+TEST_F(PictureFormatsTest, KeptFuzzInputsAreRefusedWithAMessage) {
+  const fs::path inputs = fs::path(QUIRELLE_SOURCE_DIR) / "tests/fuzz/inputs/bmp";
+  int tried = 0;
+  for (const auto& file : fs::directory_iterator(inputs)) {
+    SCOPED_TRACE(file.path().string());
+    const std::string bytes = test::ReadFile(file.path());
+    try {
+      DecodeChosenPicture(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(),
+                          file.path().string());
+    } catch (const PictureError&) {
+    }
+    ++tried;
+  }
+  EXPECT_GT(tried, 0);
 }
 
 TEST_F(PictureFormatsTest, TheDialogsOfferEveryKindInEitherCase) {
