@@ -28,6 +28,11 @@ RegularFileReader::RegularFileReader(const std::string& path) {
     sizeHint_ = static_cast<std::uint64_t>(info.st_size);
 }
 
+std::string RegularFileReader::Reason() const {
+  static const std::string kPrefix = "can't be read: ";
+  return why_.rfind(kPrefix, 0) == 0 ? why_.substr(kPrefix.size()) : why_;
+}
+
 RegularFileReader::~RegularFileReader() {
   if (fd_ >= 0) ::close(fd_);
 }

@@ -21,7 +21,12 @@ class RegularFileReader {
   RegularFileReader& operator=(const RegularFileReader&) = delete;
 
   bool Ok() const { return why_.empty(); }
+  // The file's size when it was opened.
+  std::uint64_t Size() const { return sizeHint_; }
   const std::string& Why() const { return why_; }
+  // The same without "can't be read: " before the system's reason, for a message that says
+  // "Can't read" itself.
+  std::string Reason() const;
   // Appends up to n more bytes to data, fewer at the end of the file. False (with Why() set)
   // when the read fails.
   bool Append(std::size_t n, std::vector<std::uint8_t>& data);

@@ -76,7 +76,9 @@ Bitmap DecodeJpeg(const std::uint8_t* data, std::size_t size, const std::string&
   return ApplyExifOrientation(std::move(bitmap), markers.Orientation);
 }
 
-Bitmap ReadJpeg(const std::string& path) { return ReadJpegReduced(path, 0); }
+Bitmap ReadJpeg(const std::string& path) {
+  return ReadJpegReduced(path, 0);
+}
 
 Bitmap ReadJpegReduced(const std::string& path, int atLeast) {
   const std::vector<std::uint8_t> data = ReadPictureFile(path);

@@ -6,12 +6,16 @@
 namespace qe {
 
 std::vector<std::uint8_t> ReadPictureFile(const std::string& path) {
+  RegularFileReader file(path);
   std::vector<std::uint8_t> data;
-  if (const std::string why = ReadRegularFile(path, kLargestPictureFile, data); !why.empty())
-    throw PictureError("Can't read " + path + ": " + why);
-  if (data.size() > kLargestPictureFile)
-    throw PictureError("Picture too large: " + path + " (a file of more than " +
-                       std::to_string(kLargestPictureFile >> 20) + " MB)");
+  const auto tooLarge = [&path] {
+    return PictureError("Picture too large: " + path + " (a file of more than " +
+                        std::to_string(kLargestPictureFile >> 20) + " MB)");
+  };
+  if (file.Ok() && file.Size() > kLargestPictureFile) throw tooLarge();
+  if (!file.Append(kLargestPictureFile + 1, data))
+    throw PictureError("Can't read " + path + ": " + file.Reason());
+  if (data.size() > kLargestPictureFile) throw tooLarge();  // it grew while read
   return data;
 }
 
