@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "app/file_steps.h"
@@ -24,19 +23,28 @@ std::string Reason(int error) {
 }  // namespace
 
 bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return false;
   data.clear();
+  // Without O_NONBLOCK, opening a pipe waits for a writer.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  int error = 0;
+  if (fstat(fd, &info) != 0)
+    error = errno;
+  else if (!S_ISREG(info.st_mode))
+    error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
   std::uint8_t buffer[65536];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+  while (error == 0) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) error = errno;
+    if (n <= 0) break;
     data.insert(data.end(), buffer, buffer + n);
-  const bool ok = std::ferror(file) == 0;
+  }
+  close(fd);
   // The caller reports why the read failed; closing must not change the reason.
-  const int error = errno;
-  std::fclose(file);
   errno = error;
-  return ok;
+  return error == 0;
 }
 
 std::string WriteTemporaryBeside(const std::string& path, const void* data, std::size_t size,

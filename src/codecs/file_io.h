@@ -9,7 +9,8 @@
 
 namespace qe {
 
-// Reads a whole file; false if it cannot be opened or read, with errno saying why.
+// Reads a whole regular file; false if it cannot be opened or read, with errno saying why: a
+// folder gives EISDIR, a device or pipe EINVAL (refused without waiting on it).
 bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data);
 
 // Writes data whole to a new file in the folder of path under a temporary name of its own

@@ -1,13 +1,36 @@
 #include "codecs/file_io.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "support/test_support.h"
 
 namespace qe {
 namespace {
+
+TEST(FileIo, OnlyRegularFilesAreReadWhole) {
+  test::TempDir dir;
+  test::WriteFile(dir.Path() / "file", "bytes");
+  ASSERT_EQ(mkfifo((dir.Folder() + "pipe").c_str(), 0600), 0);
+  std::vector<std::uint8_t> data;
+  ASSERT_TRUE(ReadWholeFile(dir.Folder() + "file", data));
+  EXPECT_EQ(std::string(data.begin(), data.end()), "bytes");
+  // A pipe with no writer would block a plain open for ever.
+  const struct {
+    const char* name;
+    int error;
+  } cases[] = {{"pipe", EINVAL}, {"", EISDIR}, {"missing", ENOENT}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    errno = 0;
+    EXPECT_FALSE(ReadWholeFile(dir.Folder() + c.name, data));
+    EXPECT_EQ(errno, c.error);
+    EXPECT_TRUE(data.empty());
+  }
+}
 
 TEST(FileIo, AtomicWriteReplacesWholeAndFitsLongNames) {
   test::TempDir dir;
