@@ -41,11 +41,13 @@ std::optional<DeclaredSize> Bmp(const Bytes& b) {
     return DeclaredSize{b.U16(18), b.U16(20)};
   }
   if (!b.Has(0, 26)) return std::nullopt;
-  const auto side = [](std::uint32_t raw) {
-    const auto value = static_cast<std::int64_t>(static_cast<std::int32_t>(raw));
-    return static_cast<std::uint64_t>(value < 0 ? -value : value);
+  const auto value = [&b](std::size_t at) {
+    return static_cast<std::int64_t>(static_cast<std::int32_t>(b.U32(at)));
   };
-  return DeclaredSize{side(b.U32(18)), side(b.U32(22))};
+  // Only the height has a meaning below 0; a negative width claims no picture at all.
+  const std::int64_t width = value(18), height = value(22);
+  return DeclaredSize{static_cast<std::uint64_t>(width < 0 ? 0 : width),
+                      static_cast<std::uint64_t>(height < 0 ? -height : height)};
 }
 
 // An icon file lists its pictures; a side of 0 stands for 256, and a picture stored as PNG has
