@@ -67,11 +67,7 @@ struct SavedArt {
 };
 
 TEST(SaveFaults, AFailureAtAnyStepLeavesWholeCoversThatFindTheirPictures) {
-  const test::StepFault faults[] = {{test::FileStep::Open, ENOSPC},
-                                    {test::FileStep::ShortWrite, ENOSPC},
-                                    {test::FileStep::Fsync, EIO},
-                                    {test::FileStep::Rename, EACCES}};
-  for (const test::StepFault& fault : faults) {
+  for (const test::StepFault& fault : test::SavingStepFaults()) {
     for (int nth = 1;; ++nth) {
       SCOPED_TRACE(std::string(test::StepName(fault.Step)) + " number " + std::to_string(nth));
       SavedArt s;

@@ -48,11 +48,7 @@ std::map<std::string, std::string> Books(const std::string& home) {
 }
 
 TEST(ApplyFaults, AFailureAtAnyStepLeavesTheCoverAndItsFolderAsTheyWere) {
-  const test::StepFault faults[] = {{test::FileStep::Open, ENOSPC},
-                                    {test::FileStep::ShortWrite, ENOSPC},
-                                    {test::FileStep::Fsync, EIO},
-                                    {test::FileStep::Rename, EACCES}};
-  for (const test::StepFault& fault : faults) {
+  for (const test::StepFault& fault : test::SavingStepFaults()) {
     for (int nth = 1;; ++nth) {
       SCOPED_TRACE(std::string(test::StepName(fault.Step)) + " number " + std::to_string(nth));
       test::TempDir home;

@@ -53,6 +53,14 @@ inline const std::vector<StepFault>& EveryStepFault() {
   };
   return faults;
 }
+// The steps a save or a command goes through at every position: enough to fail each kind once.
+inline const std::vector<StepFault>& SavingStepFaults() {
+  static const std::vector<StepFault> faults = {{FileStep::Open, ENOSPC},
+                                                {FileStep::ShortWrite, ENOSPC},
+                                                {FileStep::Fsync, EIO},
+                                                {FileStep::Rename, EACCES}};
+  return faults;
+}
 
 // Puts itself in place while alive; the n-th call (from 1) of the step fails with error. A short
 // write writes half of what it is given and reports that; every later write fails with error,
