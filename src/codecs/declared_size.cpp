@@ -183,7 +183,10 @@ std::optional<DeclaredSize> DeclaredPictureSize(HeaderKind kind, const std::uint
 }
 
 bool HeaderMisleadsToolkit(HeaderKind kind, const std::uint8_t* data, std::size_t size) {
-  if (kind != HeaderKind::Targa || size < 3) return false;
+  if (kind != HeaderKind::Targa) return false;
+  // Its reader fills the header from a file shorter than one without noticing, and takes the
+  // missing bytes, the size among them, from memory it never wrote.
+  if (size < 18) return true;
   const bool colourMapped = data[2] == 1 || data[2] == 9;
   return colourMapped && data[1] != 1;
 }

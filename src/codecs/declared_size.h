@@ -27,8 +27,9 @@ std::optional<DeclaredSize> DeclaredPictureSize(HeaderKind kind, const std::uint
                                                 std::size_t size);
 
 // Whether the header is one the toolkit's reader of that kind is known to come to grief on, so
-// the file is refused as damaged before that reader sees it: a colour-mapped Targa picture
-// without a palette, whose pixels that reader looks up in a palette it never made.
+// the file is refused as damaged before that reader sees it: a Targa file shorter than its
+// 18-byte header, and a colour-mapped Targa picture without a palette, whose pixels that reader
+// looks up in a palette it never made.
 bool HeaderMisleadsToolkit(HeaderKind kind, const std::uint8_t* data, std::size_t size);
 
 }  // namespace qe

@@ -184,24 +184,34 @@ TEST(DeclaredSize, EachKindsHeaderGivesTheSizeItsReaderWouldAllocateFor) {
   }
 }
 
-TEST(DeclaredSize, OnlyAColourMappedTargaWithoutPaletteMisleadsTheToolkit) {
+TEST(DeclaredSize, ShortAndPalettelessTargaHeadersMisleadTheToolkit) {
+  // The first three bytes (id length, colour-map type, image type), the rest of the 18-byte
+  // header zero unless the case is shorter.
+  const auto header = [](const char* start, std::size_t length = 18) {
+    std::string bytes(start, 3);
+    bytes.resize(length, '\0');
+    return bytes;
+  };
   struct Case {
-    std::string header;  // id length, colour-map type, image type
+    std::string header;
     HeaderKind kind;
     bool misleads;
   } cases[] = {
-      {std::string("\0\0\x01", 3), HeaderKind::Targa, true},
-      {std::string("\0\0\x09", 3), HeaderKind::Targa, true},
-      {std::string("\0\x01\x01", 3), HeaderKind::Targa, false},
-      {std::string("\0\0\x02", 3), HeaderKind::Targa, false},
-      {std::string("\0\0\x0A", 3), HeaderKind::Targa, false},
-      {std::string("\0\0", 2), HeaderKind::Targa, false},
-      {std::string("\0\0\x01", 3), HeaderKind::Bmp, false},
+      {header("\0\0\x01"), HeaderKind::Targa, true},
+      {header("\0\0\x09"), HeaderKind::Targa, true},
+      {header("\0\x01\x01"), HeaderKind::Targa, false},
+      {header("\0\0\x02"), HeaderKind::Targa, false},
+      {header("\0\0\x0A"), HeaderKind::Targa, false},
+      {header("\0\0\x02", 17), HeaderKind::Targa, true},
+      {header("\0\0\x02", 2), HeaderKind::Targa, true},
+      {header("\0\0\x01"), HeaderKind::Bmp, false},
+      {header("\0\0\x01", 2), HeaderKind::Bmp, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(HeaderMisleadsToolkit(c.kind, reinterpret_cast<const std::uint8_t*>(c.header.data()),
                                     c.header.size()),
-              c.misleads);
+              c.misleads)
+        << c.header.size() << " bytes";
   }
 }
 
