@@ -114,14 +114,17 @@ RunResult RunQuirelle(const RunOptions& options, const std::vector<std::string>&
   return run;
 }
 
-Bitmap Filled(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-  Bitmap picture(width, height);
-  for (std::size_t i = 0; i < picture.Pixels.size(); i += 3) {
-    picture.Pixels[i] = r;
-    picture.Pixels[i + 1] = g;
-    picture.Pixels[i + 2] = b;
+void ExpectRefusals(const std::span<const Refusal>& cases,
+                    const std::function<RunResult(const std::vector<std::string>&)>& run,
+                    const std::string& usage) {
+  for (const Refusal& c : cases) {
+    const RunResult result = run(c.args);
+    std::string shown;
+    for (const std::string& a : c.args) shown += a + " ";
+    EXPECT_EQ(result.status, 2) << shown;
+    EXPECT_NE(result.err.find(c.says), std::string::npos) << shown << "\n" << result.err;
+    EXPECT_NE(result.err.find(usage), std::string::npos) << shown;
   }
-  return picture;
 }
 
 Bitmap RedBlue(int width, int height) {

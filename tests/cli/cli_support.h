@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,10 +57,21 @@ struct RunOptions {
 // Runs quirelle with the given options and arguments, capturing its output.
 RunResult RunQuirelle(const RunOptions& options, const std::vector<std::string>& args);
 
+// A command line the program must refuse, and the reason it must give.
+struct Refusal {
+  std::vector<std::string> args;
+  const char* says;
+};
+
+// Runs each refusal through run, expecting status 2 and, on stderr, its reason and the
+// command's usage line.
+void ExpectRefusals(const std::span<const Refusal>& cases,
+                    const std::function<RunResult(const std::vector<std::string>&)>& run,
+                    const std::string& usage);
+
 // A single-quoted shell word.
 std::string Quote(const std::string& arg);
 
-Bitmap Filled(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b);
 // Left half red, right half blue: shows a picture that was mirrored on the way.
 Bitmap RedBlue(int width, int height);
 

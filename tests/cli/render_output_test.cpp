@@ -27,8 +27,10 @@
 namespace qe {
 namespace {
 
+using test::ExpectRefusals;
 using test::Filled;
 using test::ReadFile;
+using test::Refusal;
 using test::RunQuirelle;
 using test::RunResult;
 using test::TempDir;
@@ -464,14 +466,10 @@ TEST_F(RenderOutputTest, LongWorkShowsItsProgressOnATerminal) {
 }
 
 TEST_F(RenderOutputTest, RefusesOptionsThatDoNotGoTogether) {
-  struct Case {
-    std::vector<std::string> args;
-    const char* says;
-  };
   const std::string art = Cover("Art");
   const std::string plain = Cover("Plain");
   const std::string png = Out("x.png");
-  const Case cases[] = {
+  const Refusal cases[] = {
       {{art, "-o", Out("x.jpg"), "--transparent"}, "--transparent writes PNG only"},
       {{art, art, "--out-dir", Out("d"), "--format", "jpg", "--transparent"},
        "--transparent writes PNG only"},
@@ -501,16 +499,9 @@ TEST_F(RenderOutputTest, RefusesOptionsThatDoNotGoTogether) {
       {{art, "--out-dir", Out("d"), "--turntable", "4"}, "--turntable takes one cover and -o"},
       {{art, Out("Art.qe"), "--out-dir", Out("d")}, "two covers would both write"},
   };
-  for (const Case& c : cases) {
-    const RunResult run = Render(c.args);
-    std::string shown;
-    for (const std::string& a : c.args) shown += a + " ";
-    EXPECT_EQ(run.status, 2) << shown;
-    EXPECT_NE(run.err.find(c.says), std::string::npos) << shown << "\n" << run.err;
-    EXPECT_NE(run.err.find("Usage: quirelle render COVER.qe... -o OUT|--out-dir DIR"),
-              std::string::npos)
-        << shown;
-  }
+  ExpectRefusals(
+      cases, [&](const std::vector<std::string>& args) { return Render(args); },
+      "Usage: quirelle render COVER.qe... -o OUT|--out-dir DIR");
   EXPECT_EQ(fs::directory_iterator(out_.Path()), fs::directory_iterator()) << "nothing written";
 }
 

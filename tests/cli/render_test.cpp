@@ -22,11 +22,13 @@ namespace qe {
 namespace {
 
 using test::Filled;
+using test::Refusal;
 using test::RunQuirelle;
 using test::RunResult;
 using test::Snapshot;
 
 namespace fs = std::filesystem;
+using test::ExpectRefusals;
 using test::ReadFile;
 using test::TempDir;
 
@@ -191,12 +193,8 @@ TEST_F(RenderCommandTest, ChangesNothingButTheOutputAndTheLog) {
 }
 
 TEST_F(RenderCommandTest, RefusesWhatItCannotDo) {
-  struct Case {
-    std::vector<std::string> args;
-    const char* says;
-  };
   const std::string png = Out("x.png");
-  const Case cases[] = {
+  const Refusal cases[] = {
       {{cover_, "-o", Out("x.gif")}, ".jpg, .jpeg, .bmp or .png"},
       {{cover_, "-o", Out("x")}, ".jpg, .jpeg, .bmp or .png"},
       {{cover_, "-o", png, "--size", "15x100"}, "16 ... 8192"},
@@ -218,16 +216,9 @@ TEST_F(RenderCommandTest, RefusesWhatItCannotDo) {
       {{"-o", png}, "no cover file"},
       {{cover_, cover_, "-o", png}, "give --out-dir DIR for several covers"},
   };
-  for (const Case& c : cases) {
-    const RunResult run = Render(c.args);
-    std::string shown;
-    for (const std::string& a : c.args) shown += a + " ";
-    EXPECT_EQ(run.status, 2) << shown;
-    EXPECT_NE(run.err.find(c.says), std::string::npos) << shown << "\n" << run.err;
-    EXPECT_NE(run.err.find("Usage: quirelle render COVER.qe... -o OUT|--out-dir DIR"),
-              std::string::npos)
-        << shown;
-  }
+  ExpectRefusals(
+      cases, [&](const std::vector<std::string>& args) { return Render(args); },
+      "Usage: quirelle render COVER.qe... -o OUT|--out-dir DIR");
   EXPECT_EQ(fs::directory_iterator(out_.Path()), fs::directory_iterator()) << "nothing written";
 }
 

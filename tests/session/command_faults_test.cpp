@@ -26,15 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Bitmap Filled(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-  Bitmap picture(width, height);
-  for (std::size_t i = 0; i < picture.Pixels.size(); i += 3) {
-    picture.Pixels[i] = r;
-    picture.Pixels[i + 1] = g;
-    picture.Pixels[i + 2] = b;
-  }
-  return picture;
-}
+using test::Filled;
 
 // Every file under books/ with its content.
 std::map<std::string, std::string> Books(const std::string& home) {

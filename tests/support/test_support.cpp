@@ -36,6 +36,16 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
+Bitmap Filled(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  Bitmap picture(width, height);
+  for (std::size_t i = 0; i < picture.Pixels.size(); i += 3) {
+    picture.Pixels[i] = r;
+    picture.Pixels[i + 1] = g;
+    picture.Pixels[i + 2] = b;
+  }
+  return picture;
+}
+
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

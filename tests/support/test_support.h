@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/null_host.h"
+#include "codecs/bitmap.h"
 
 namespace qe::test {
 
@@ -102,6 +103,9 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+// One colour everywhere.
+Bitmap Filled(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b);
 
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, const std::string& content);

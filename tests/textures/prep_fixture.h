@@ -44,17 +44,6 @@ inline Bitmap Gradient(int width, int height, int seed = 0) {
   return b;
 }
 
-// One colour everywhere.
-inline Bitmap Plain(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-  Bitmap picture(width, height);
-  for (std::size_t i = 0; i < picture.Pixels.size(); i += 3) {
-    picture.Pixels[i] = r;
-    picture.Pixels[i + 1] = g;
-    picture.Pixels[i + 2] = b;
-  }
-  return picture;
-}
-
 class PrepFixture : public ::testing::Test {
  protected:
   void SetUp() override {
