@@ -5,18 +5,16 @@
 # the largest texture side, so neither grows with the picture's size).
 # Usage: bench/large_picture.sh [BUILD_DIR] [SIDE]   (BUILD_DIR: a build without sanitizers)
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 build=$(cd "${1:-build}" && pwd)
 side=${2:-11585}
 quirelle=$build/quirelle
 maker=$build/bench/bench_resize_make_photo
-for tool in "$quirelle" "$maker" /usr/bin/time; do
-  [[ -x $tool ]] || { echo "missing $tool (build quirelle and the bench targets)" >&2; exit 2; }
-done
-[[ -f $build/books/demo.qe ]] || { echo "missing $build/books/demo.qe (build the demo target)" >&2; exit 2; }
+require_programs "$quirelle" "$maker" /usr/bin/time
+require_demo "$build"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+make_work_folder
 mkdir -p "$work/home/books"
 cp "$build/books/demo.qe" "$work/home/books/"
 cp -r "$build/books/demo" "$work/home/books/"

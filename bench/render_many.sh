@@ -6,6 +6,7 @@
 #   BUILD_DIR: a build without sanitizers (default build); RUNS: default 3; FORMAT: png (default),
 #   jpg or bmp; RENDER OPTIONS apply to every picture, e.g. --hq 8
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 build=${1:-build}
 runs=${2:-3}
@@ -14,10 +15,10 @@ shift $(($# < 3 ? $# : 3))
 [[ ${1:-} == -- ]] && shift
 options=("$@")
 quirelle=$build/quirelle
-[[ -x $quirelle && -f $build/books/demo.qe ]] || { echo "missing $quirelle or its demo" >&2; exit 2; }
+require_programs "$quirelle"
+require_demo "$build"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+make_work_folder
 home=$work/home
 "$quirelle" --home "$home" info "$build/books/demo.qe" >/dev/null 2>&1 || true
 [[ -d $home/books/demo ]] || cp -r "$build/books/demo" "$home/books/"

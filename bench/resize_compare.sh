@@ -4,21 +4,16 @@
 # process per run. Prints the median wall time and the peak memory of each, and the ratios.
 # Usage: bench/resize_compare.sh [BUILD_DIR] [RUNS]   (BUILD_DIR: a build without sanitizers)
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 build=${1:-build}
 runs=${2:-7}
 ours=$build/bench/bench_resize_lanczos
 maker=$build/bench/bench_resize_make_photo
-for tool in "$ours" "$maker" /usr/bin/time; do
-  [[ -x $tool ]] || { echo "missing $tool (build the bench targets; install 'time')" >&2; exit 2; }
-done
-command -v vips >/dev/null || { echo "missing vips (libvips-tools)" >&2; exit 2; }
-# The real ImageMagick: a 'convert' earlier on PATH may be a wrapper around it.
-magick=${IMAGEMAGICK_CONVERT:-/usr/bin/convert}
-[[ -x $magick ]] || magick=$(command -v convert)
+require_programs "$ours" "$maker" /usr/bin/time vips
+magick=$(real_imagemagick)
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+make_work_folder
 width=4000
 height=3000
 "$maker" "$work/photo.jpg" "$width" "$height"

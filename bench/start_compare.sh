@@ -8,23 +8,18 @@
 # Runs interleaved; prints every run, the medians and the ratios.
 # Usage: bench/start_compare.sh [BUILD_DIR] [RUNS]   (BUILD_DIR: a build without sanitizers)
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 build=$(cd "${1:-build}" && pwd)
 runs=${2:-7}
 quirelle=$build/quirelle
 maker=$build/bench/bench_resize_make_photo
-for tool in "$quirelle" "$maker" /usr/bin/time; do
-  [[ -x $tool ]] || { echo "missing $tool (build quirelle and the bench targets)" >&2; exit 2; }
-done
-command -v vips >/dev/null || { echo "missing vips (libvips-tools)" >&2; exit 2; }
-# The real ImageMagick: a 'convert' earlier on PATH may be a wrapper around it.
-magick=${IMAGEMAGICK_CONVERT:-/usr/bin/convert}
-[[ -x $magick ]] || magick=$(command -v convert)
+require_programs "$quirelle" "$maker" /usr/bin/time vips
+require_demo "$build"
+magick=$(real_imagemagick)
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+make_work_folder
 demo=$build/books/demo
-[[ -f $build/books/demo.qe ]] || { echo "missing $build/books/demo.qe (build the demo target)" >&2; exit 2; }
 "$maker" "$work/photo.jpg" 4000 3000
 # A program folder of its own for `new`, filled by a first run that is not timed.
 mkdir "$work/home"
