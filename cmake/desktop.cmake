@@ -41,17 +41,20 @@ foreach(size IN LISTS QUIRELLE_ICON_SIZES)
           RENAME application-x-quirelle-cover.png)
 endforeach()
 
+# Installed compressed, as man pages are; -n leaves out the time, so the same page packs the same.
+find_program(GZIP gzip REQUIRED)
 set(man_page ${QUIRELLE_DESKTOP_DIR}/quirelle.1)
 add_custom_command(
-  OUTPUT ${man_page}
+  OUTPUT ${man_page} ${man_page}.gz
   COMMAND ${quirelle_run_built} ${CMAKE_SOURCE_DIR}/tools/man-page.sh $<TARGET_FILE:quirelle>
           ${CMAKE_SOURCE_DIR}/desktop/quirelle.h2m ${man_page}
+  COMMAND ${GZIP} -9nkf ${man_page}
   DEPENDS quirelle ${CMAKE_SOURCE_DIR}/tools/man-page.sh ${CMAKE_SOURCE_DIR}/tools/help-to-roff.awk
           ${CMAKE_SOURCE_DIR}/desktop/quirelle.h2m
   COMMENT "Making the man page from the help texts"
   VERBATIM)
 
-add_custom_target(desktop ALL DEPENDS ${desktop_entry} ${mime_type} ${icon_pngs} ${man_page})
+add_custom_target(desktop ALL DEPENDS ${desktop_entry} ${mime_type} ${icon_pngs} ${man_page}.gz)
 
 set(QUIRELLE_METAINFO ${CMAKE_SOURCE_DIR}/desktop/org.quirelle.Quirelle.metainfo.xml)
 install(FILES ${desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -60,4 +63,4 @@ install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/sca
 install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes
         RENAME application-x-quirelle-cover.svg)
 install(FILES ${QUIRELLE_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -26,7 +26,8 @@ built_size=$(stat -c %s "$build/quirelle")
 ((installed_size < built_size)) || fail "bin/quirelle is not smaller than the built executable"
 
 # The man page holds every command and every option of the help texts.
-man_page="$prefix/share/man/man1/quirelle.1"
+man_page="$tmp/quirelle.1"
+zcat "$prefix/share/man/man1/quirelle.1.gz" >"$man_page"
 commands=$(awk '/^Commands:/ { on = 1; next } on && /^  [a-z]/ && $1 != "help" { print $1 }' \
   <("$build/quirelle" --help))
 for command in $commands; do

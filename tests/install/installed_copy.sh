@@ -20,7 +20,7 @@ check_layout() {
     share/doc/quirelle/manual.html share/applications/quirelle.desktop \
     share/mime/packages/quirelle.xml share/icons/hicolor/scalable/apps/quirelle.svg \
     share/icons/hicolor/scalable/mimetypes/application-x-quirelle-cover.svg \
-    share/metainfo/org.quirelle.Quirelle.metainfo.xml share/man/man1/quirelle.1; do
+    share/metainfo/org.quirelle.Quirelle.metainfo.xml share/man/man1/quirelle.1.gz; do
     [[ -f "$prefix/$file" ]] || fail "$file is not installed"
   done
   for file in ScreenShots export; do
@@ -53,7 +53,7 @@ check_layout() {
     done
   done
 
-  grep -q '^\.SH COMMANDS' "$share/man/man1/quirelle.1" || fail "the man page has no commands"
+  zcat "$share/man/man1/quirelle.1.gz" | grep -q '^\.SH COMMANDS' || fail "the man page has no commands"
 }
 
 # An installed copy run by a user with an empty home, no program folder named: it sets up
