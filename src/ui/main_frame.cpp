@@ -33,6 +33,7 @@
 #include "ui/main_control.h"
 #include "ui/main_menu.h"
 #include "ui/picture_formats.h"
+#include "ui/program_icon.h"
 #include "ui/tool_window.h"
 #include "ui/view_control.h"
 
@@ -73,6 +74,7 @@ TfrmGL::TfrmGL(const DesktopOptions& options, std::unique_ptr<DesktopDialogs> di
       dataFolder_(options.DataFolder),
       executablePath_(options.ExecutablePath) {
   if (options.FrozenTicks) host_.FreezeTicks(*options.FrozenTicks);
+  SetIcons(ProgramIcons());
   SetMenuBar(MakeMainMenu());
   SetClientSize(options.ClientWidth, options.ClientHeight);
   FormCreate();

@@ -9,6 +9,7 @@
 
 #include "app/show_status.h"
 #include "ui/main_control.h"
+#include "ui/program_icon.h"
 #include "ui/ui_support.h"
 
 namespace qe {
@@ -79,6 +80,7 @@ TEST_F(StartupTest, PlacesTheWindowsAndShowsThePicture) {
   EXPECT_EQ(frame_->GetPosition(), wxPoint(0, 0));
   // The cover gives the main window its size.
   EXPECT_EQ(frame_->GetSize(), wxSize(1024, 768));
+  EXPECT_EQ(static_cast<int>(frame_->GetIcons().GetIconCount()), kProgramIconCount);
   const wxSize client = frame_->Canvas()->GetClientSize();
   EXPECT_EQ(frame_->program().ClientWidth, client.x);
   EXPECT_EQ(frame_->program().ClientHeight, client.y);

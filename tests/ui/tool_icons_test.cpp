@@ -1,11 +1,12 @@
 // The tool buttons' pictures: each draws cleanly at the tool bar's size and at twice it, and no two
 // look alike. The contact sheet left in the build folder shows them over a light and a dark
-// background.
+// background. And the program's own icon, which the main window carries.
 
 #include "ui/tool_icons.h"
 
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
+#include <wx/iconbndl.h>
 #include <wx/image.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "codecs/png.h"
+#include "ui/program_icon.h"
 
 namespace qe {
 namespace {
@@ -135,6 +137,27 @@ TEST(ToolIconsTest, NoTwoPicturesLookAlike) {
     }
   }
   WritePng(QUIRELLE_BUILD_DIR "/tests/tool_icons.png", ContactSheet());
+}
+
+TEST(ProgramIconTest, EverySizeDecodesAsTheInstalledIconDrawsIt) {
+  const wxIconBundle icons = ProgramIcons();
+  ASSERT_EQ(static_cast<int>(icons.GetIconCount()), kProgramIconCount);
+  for (const int side : {16, 32, 48, 64, 128, 256}) {
+    SCOPED_TRACE(std::to_string(side) + " pixels");
+    const wxIcon icon = icons.GetIcon(wxSize(side, side), wxIconBundle::FALLBACK_NONE);
+    ASSERT_TRUE(icon.IsOk());
+    wxBitmap bitmap;
+    bitmap.CopyFromIcon(icon);
+    const wxImage image = bitmap.ConvertToImage();
+    ASSERT_TRUE(image.HasAlpha());
+    // A round table under a book: the corners clear, the middle covered.
+    EXPECT_EQ(image.GetAlpha(0, 0), 0);
+    EXPECT_EQ(image.GetAlpha(side - 1, side - 1), 0);
+    EXPECT_EQ(image.GetAlpha(side / 2, side / 2), 255);
+    const double covered = CoveredShare(image);
+    EXPECT_GT(covered, 0.3);
+    EXPECT_LT(covered, 0.9);
+  }
 }
 
 }  // namespace
