@@ -1,6 +1,7 @@
 #include "app/file_steps.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -36,6 +37,10 @@ int FileSteps::Close(int fd) {
 
 int FileSteps::Rename(const char* from, const char* to) {
   return std::rename(from, to);
+}
+
+int FileSteps::RenameIfFree(const char* from, const char* to) {
+  return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
 }
 
 int FileSteps::Link(const char* from, const char* to) {

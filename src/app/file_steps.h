@@ -18,6 +18,8 @@ class FileSteps {
   virtual int Fsync(int fd);
   virtual int Close(int fd);
   virtual int Rename(const char* from, const char* to);
+  // A rename that fails with EEXIST when something is at to (renameat2's RENAME_NOREPLACE).
+  virtual int RenameIfFree(const char* from, const char* to);
   virtual int Link(const char* from, const char* to);
 };
 

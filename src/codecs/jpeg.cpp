@@ -85,19 +85,24 @@ Bitmap ReadJpegReduced(const std::string& path, int atLeast) {
   return DecodeJpeg(data.data(), data.size(), path, atLeast);
 }
 
-void WriteJpeg(const std::string& path, const Bitmap& bitmap, int quality) {
-  if (bitmap.Empty()) throw PictureError("Can't write an empty picture to " + path);
+std::vector<std::uint8_t> EncodeJpeg(const Bitmap& bitmap, int quality, const std::string& name) {
+  if (bitmap.Empty()) throw PictureError("Can't write an empty picture to " + name);
   TjHandle handle(tjInitCompress());
-  if (!handle) throw PictureError("Can't encode " + path);
+  if (!handle) throw PictureError("Can't encode " + name);
   unsigned char* buffer = nullptr;
   unsigned long size = 0;
   const int result = tjCompress2(handle.get(), bitmap.Pixels.data(), bitmap.Width, 0, bitmap.Height,
                                  TJPF_RGB, &buffer, &size, TJSAMP_444, quality, TJFLAG_ACCURATEDCT);
   std::unique_ptr<unsigned char, BufferFree> owned(buffer);
   if (result != 0) {
-    throw PictureError("Can't encode " + path + " (" + tjGetErrorStr2(handle.get()) + ")");
+    throw PictureError("Can't encode " + name + " (" + tjGetErrorStr2(handle.get()) + ")");
   }
-  const std::string error = WriteFileAtomically(path, owned.get(), size);
+  return std::vector<std::uint8_t>(owned.get(), owned.get() + size);
+}
+
+void WriteJpeg(const std::string& path, const Bitmap& bitmap, int quality) {
+  const std::vector<std::uint8_t> encoded = EncodeJpeg(bitmap, quality, path);
+  const std::string error = WriteFileAtomically(path, encoded.data(), encoded.size());
   if (!error.empty()) throw PictureError("Can't write " + path + ": " + error);
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "codecs/bitmap.h"
 
@@ -22,8 +23,12 @@ Bitmap ReadJpegReduced(const std::string& path, int atLeast);
 Bitmap DecodeJpeg(const std::uint8_t* data, std::size_t size, const std::string& name,
                   int atLeast = 0);
 
-// Encodes at the given quality (baseline, not progressive, no chroma subsampling) and writes the
-// file through a temporary beside it, so a failed write leaves an existing file untouched.
+// Encodes at the given quality (baseline, not progressive, no chroma subsampling); name is used
+// in messages.
+std::vector<std::uint8_t> EncodeJpeg(const Bitmap& bitmap, int quality, const std::string& name);
+
+// Encodes as EncodeJpeg does and writes the file through a temporary beside it, so a failed
+// write leaves an existing file untouched.
 void WriteJpeg(const std::string& path, const Bitmap& bitmap, int quality = 100);
 
 }  // namespace qe

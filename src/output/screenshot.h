@@ -15,8 +15,9 @@ struct Program;
 std::string NextScreenshotPath(const std::string& appPath);
 
 // Logs "Taking screenshot...", takes the frame from capture, logs "-> " and the path and writes
-// it as JPEG at quality 100. Returns the path written; after a failure (a missing ScreenShots
-// folder, say), which the host's message box reports, nothing.
+// it as JPEG at quality 100, only where no file is yet: when another program takes the number
+// first, the next free one is logged and written. Returns the path written; after a failure (a
+// missing ScreenShots folder, say), which the host's message box reports, nothing.
 std::string TakeScreenshot(Program& program, const std::function<Bitmap()>& capture);
 
 }  // namespace qe

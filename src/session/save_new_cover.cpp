@@ -6,13 +6,13 @@
 
 #include "app/error.h"
 #include "app/program.h"
+#include "codecs/exclusive_place.h"
 #include "codecs/file_io.h"
 #include "document/book_folder.h"
 #include "document/cover_names.h"
 #include "document/cover_view.h"
 #include "document/save_book.h"
 #include "document/short_string.h"
-#include "session/exclusive_place.h"
 #include "session/file_rollback.h"
 #include "session/scratch_folder.h"
 

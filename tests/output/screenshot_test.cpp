@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/file_steps.h"
 #include "app/program.h"
 #include "codecs/jpeg.h"
 #include "support/test_support.h"
@@ -79,6 +80,37 @@ TEST_F(TakeScreenshotTest, WritesTheNextNumberedJpeg) {
   EXPECT_EQ(back.Height, 4);
   EXPECT_EQ(messages, (std::vector<std::string>{"Taking screenshot...", "-> " + path}));
   EXPECT_TRUE(host.Messages.empty());
+}
+
+TEST_F(TakeScreenshotTest, ANumberTakenMeanwhileByAnotherProgramIsLeftToIt) {
+  std::filesystem::create_directory(dir.Path() / "ScreenShots");
+  // The other program writes ss1.jpg while this one writes its picture beside it.
+  struct OtherProgram : FileSteps {
+    std::string taken;
+    int Open(const char* path, int flags, mode_t mode) override {
+      const bool ours = std::string(path).find("/ScreenShots/") != std::string::npos;
+      if (ours && !std::filesystem::exists(taken)) test::WriteFile(taken, "theirs");
+      return FileSteps::Open(path, flags, mode);
+    }
+  } other;
+  other.taken = dir.Folder() + "ScreenShots/ss1.jpg";
+  std::string path;
+  {
+    ScopedFileSteps steps(other);
+    path = TakeScreenshot(program, [] { return Frame(); });
+  }
+  EXPECT_EQ(path, dir.Folder() + "ScreenShots/ss2.jpg");
+  EXPECT_EQ(test::ReadFile(other.taken), "theirs");
+  EXPECT_EQ(ReadJpeg(path).Width, 9);
+  EXPECT_EQ(messages,
+            (std::vector<std::string>{"Taking screenshot...", "-> " + other.taken, "-> " + path}));
+  EXPECT_TRUE(host.Messages.empty());
+  // Nothing of the lost try is left beside the pictures.
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry :
+       std::filesystem::directory_iterator(dir.Path() / "ScreenShots"))
+    ++files;
+  EXPECT_EQ(files, 2);
 }
 
 TEST_F(TakeScreenshotTest, MissingFolderIsReportedNotCreated) {

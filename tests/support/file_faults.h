@@ -109,6 +109,10 @@ class FailingFiles : public FileSteps {
     if (Fails(FileStep::Rename)) return -1;
     return FileSteps::Rename(from, to);
   }
+  int RenameIfFree(const char* from, const char* to) override {
+    if (Fails(FileStep::Rename)) return -1;
+    return FileSteps::RenameIfFree(from, to);
+  }
   int Link(const char* from, const char* to) override {
     if (Fails(FileStep::Link)) return -1;
     return FileSteps::Link(from, to);

@@ -1,7 +1,6 @@
-#include "session/exclusive_place.h"
+#include "codecs/exclusive_place.h"
 
 #include <fcntl.h>
-#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,7 +30,7 @@ bool ClaimThenMove(const std::string& from, const std::string& to) {
     if (errno == EEXIST) return false;
     Fail(errno);
   }
-  if (std::rename(from.c_str(), to.c_str()) != 0) {
+  if (Files().Rename(from.c_str(), to.c_str()) != 0) {
     const int error = errno;
     folder ? rmdir(to.c_str()) : unlink(to.c_str());
     Fail(error);
@@ -43,7 +42,7 @@ bool ClaimThenMove(const std::string& from, const std::string& to) {
 
 bool MoveIfFree(const std::string& from, const std::string& to) {
   bool moved;
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+  if (Files().RenameIfFree(from.c_str(), to.c_str()) == 0)
     moved = true;
   else if (errno == EEXIST)
     return false;
