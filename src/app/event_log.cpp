@@ -28,8 +28,8 @@ std::string FormatLocal(std::time_t t, const char* format) {
 // comes after it. True when log.txt exists afterwards, whoever made it.
 bool CreateWithHeader(const std::string& path, const std::string& header) {
   // A name of this run's own: runs in other containers may share a process number.
-  const std::string temp = path + ".new-" + RandomLetters(8);
-  const int fd = Files().Open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  std::string temp;
+  const int fd = CreateUniqueFile(path + ".new-", 8, temp);
   if (fd < 0) return false;
   const bool written = WriteAll(fd, header.data(), header.size());
   const bool closed = Files().Close(fd) == 0;

@@ -85,6 +85,29 @@ std::string RandomLetters(int count) {
   return letters;
 }
 
+int ClaimUniqueName(const std::string& prefix, int letters,
+                    const std::function<int(const std::string&)>& make, std::string& name) {
+  // Another process taking a hundred random names in a row is no race but a broken folder.
+  constexpr int kAttempts = 100;
+  int result = -1;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    name = prefix + RandomLetters(letters);
+    result = make(name);
+    if (result >= 0 || errno != EEXIST) return result;
+  }
+  return result;
+}
+
+int CreateUniqueFile(const std::string& prefix, int letters, std::string& name) {
+  // The kernel applies the umask: no process-wide state is touched.
+  return ClaimUniqueName(
+      prefix, letters,
+      [](const std::string& n) {
+        return Files().Open(n.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      },
+      name);
+}
+
 void SyncFolderOf(const char* path) {
   const std::string file = path;
   const std::size_t slash = file.rfind('/');

@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace qe {
@@ -42,9 +43,18 @@ class ScopedFileSteps {
 // step fails. A write that makes no progress counts as a full disk.
 bool WriteAll(int fd, const void* data, std::size_t size);
 
-// Random letters and digits for a name of this process's own; the caller makes the name with
-// O_EXCL or mkdir, which fail when another process took it, and tries again.
+// Random letters and digits for a name of this process's own.
 std::string RandomLetters(int count);
+
+// Makes a name of this process's own, prefix and that many random letters, with make (an O_EXCL
+// open or a mkdir, which fail with EEXIST when another process took the name), trying new
+// letters while the name is taken. Returns make's last result, negative with errno set on
+// failure; name holds the name tried last.
+int ClaimUniqueName(const std::string& prefix, int letters,
+                    const std::function<int(const std::string&)>& make, std::string& name);
+
+// ClaimUniqueName with a new file opened for writing, mode 0666 less the umask: its descriptor.
+int CreateUniqueFile(const std::string& prefix, int letters, std::string& name);
 
 // Opens the folder of path and flushes its entries, so a rename in it is on disk.
 // Best effort: a file system that can't do it has its own guarantees.

@@ -41,6 +41,19 @@ std::size_t PrintableSequence(std::string_view text, std::size_t i) {
   return length;
 }
 
+// Calls each with every line of text, the breaks left out; a text ending in a break ends with an
+// empty line.
+template <typename Each>
+void ForEachLine(std::string_view text, Each each) {
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    each(text.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
 }  // namespace
 
 std::string EscapeNonPrintable(std::string_view text) {
@@ -70,30 +83,22 @@ std::string EscapeNonPrintable(std::string_view text) {
 
 std::string EscapeNonPrintableLines(std::string_view text) {
   std::string out;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    out += EscapeNonPrintable(text.substr(start, end - start));
-    if (end < text.size()) out += '\n';
-    start = end + 1;
-  }
+  bool first = true;
+  ForEachLine(text, [&](std::string_view line) {
+    if (!first) out += '\n';
+    first = false;
+    out += EscapeNonPrintable(line);
+  });
   return out;
 }
 
 std::string OneLine(std::string_view text) {
   std::string joined;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view part = text.substr(start, end - start);
-    if (!part.empty()) {
-      if (!joined.empty()) joined += joined.back() == ':' ? " " : ": ";
-      joined += part;
-    }
-    start = end + 1;
-  }
+  ForEachLine(text, [&](std::string_view line) {
+    if (line.empty()) return;
+    if (!joined.empty()) joined += joined.back() == ':' ? " " : ": ";
+    joined += line;
+  });
   return EscapeNonPrintable(joined);
 }
 

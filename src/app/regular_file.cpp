@@ -13,28 +13,53 @@ namespace qe {
 RegularFileReader::RegularFileReader(const std::string& path) {
   // Without O_NONBLOCK, opening a pipe waits for a writer.
   fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd_ < 0) {
-    why_ = std::string("can't be read: ") + std::strerror(errno);
-    return;
-  }
   struct stat info {};
-  if (::fstat(fd_, &info) != 0)
-    why_ = std::string("can't be read: ") + std::strerror(errno);
-  else if (S_ISDIR(info.st_mode))
-    why_ = "is a folder";
-  else if (!S_ISREG(info.st_mode))
-    why_ = "is not a regular file";
-  else
+  if (fd_ < 0 || ::fstat(fd_, &info) != 0) {
+    problem_ = Problem::System;
+    systemError_ = errno;
+  } else if (S_ISDIR(info.st_mode)) {
+    problem_ = Problem::Folder;
+  } else if (!S_ISREG(info.st_mode)) {
+    problem_ = Problem::NotRegular;
+  } else {
     sizeHint_ = static_cast<std::uint64_t>(info.st_size);
-}
-
-std::string RegularFileReader::Reason() const {
-  static const std::string kPrefix = "can't be read: ";
-  return why_.rfind(kPrefix, 0) == 0 ? why_.substr(kPrefix.size()) : why_;
+  }
 }
 
 RegularFileReader::~RegularFileReader() {
   if (fd_ >= 0) ::close(fd_);
+}
+
+std::string RegularFileReader::Reason() const {
+  switch (problem_) {
+    case Problem::None:
+      return {};
+    case Problem::System:
+      return std::strerror(systemError_);
+    case Problem::Folder:
+      return "is a folder";
+    case Problem::NotRegular:
+      return "is not a regular file";
+  }
+  return {};
+}
+
+std::string RegularFileReader::Why() const {
+  return problem_ == Problem::System ? "can't be read: " + Reason() : Reason();
+}
+
+int RegularFileReader::Error() const {
+  switch (problem_) {
+    case Problem::None:
+      return 0;
+    case Problem::System:
+      return systemError_;
+    case Problem::Folder:
+      return EISDIR;
+    case Problem::NotRegular:
+      return EINVAL;
+  }
+  return 0;
 }
 
 bool RegularFileReader::Append(std::size_t n, std::vector<std::uint8_t>& data) {
@@ -49,7 +74,8 @@ bool RegularFileReader::Append(std::size_t n, std::vector<std::uint8_t>& data) {
     const ssize_t got = ::read(fd_, data.data() + start + have, data.size() - start - have);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
-      why_ = std::string("can't be read: ") + std::strerror(errno);
+      problem_ = Problem::System;
+      systemError_ = errno;
       data.resize(start);
       return false;
     }

@@ -20,22 +20,28 @@ class RegularFileReader {
   RegularFileReader(const RegularFileReader&) = delete;
   RegularFileReader& operator=(const RegularFileReader&) = delete;
 
-  bool Ok() const { return why_.empty(); }
+  bool Ok() const { return problem_ == Problem::None; }
   // The file's size when it was opened.
   std::uint64_t Size() const { return sizeHint_; }
-  const std::string& Why() const { return why_; }
+  // Empty while Ok().
+  std::string Why() const;
   // The same without "can't be read: " before the system's reason, for a message that says
   // "Can't read" itself.
   std::string Reason() const;
+  // Why as an errno value: EISDIR for a folder, EINVAL for a device, pipe or socket; 0 while Ok().
+  int Error() const;
   // Appends up to n more bytes to data, fewer at the end of the file. False (with Why() set)
   // when the read fails.
   bool Append(std::size_t n, std::vector<std::uint8_t>& data);
 
  private:
+  enum class Problem { None, System, Folder, NotRegular };
+
   int fd_ = -1;
   std::uint64_t sizeHint_ = 0;  // the size when opened: the buffer never grows past it at once
   std::uint64_t read_ = 0;
-  std::string why_;
+  Problem problem_ = Problem::None;
+  int systemError_ = 0;  // errno, for Problem::System
 };
 
 // Reads at most maxBytes bytes of the regular file at path into data (a larger file gives its

@@ -6,14 +6,14 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 #include "app/file_steps.h"
+#include "app/regular_file.h"
 
 namespace qe {
 
 namespace {
-
-constexpr int kNameAttempts = 100;
 
 // The system's reason for the last failure, kept safe from the clean-up after it.
 std::string Reason(int error) {
@@ -24,24 +24,12 @@ std::string Reason(int error) {
 
 bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& data) {
   data.clear();
-  // Without O_NONBLOCK, opening a pipe waits for a writer.
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat info {};
-  int error = 0;
-  if (fstat(fd, &info) != 0)
-    error = errno;
-  else if (!S_ISREG(info.st_mode))
-    error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
-  std::uint8_t buffer[65536];
-  while (error == 0) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) error = errno;
-    if (n <= 0) break;
-    data.insert(data.end(), buffer, buffer + n);
+  int error;
+  {
+    RegularFileReader file(path);
+    file.Append(std::numeric_limits<std::size_t>::max(), data);
+    error = file.Error();
   }
-  close(fd);
   // The caller reports why the read failed; closing must not change the reason.
   errno = error;
   return error == 0;
@@ -52,15 +40,9 @@ std::string WriteTemporaryBeside(const std::string& path, const void* data, std:
   // A short name of its own, so a target whose name is near the length limit still fits.
   const std::size_t slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  int fd = -1;
   std::string name;
-  for (int attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {
-    name = folder + ".quirelle-" + RandomLetters(8);
-    // The kernel applies the umask to 0666: no process-wide state is touched.
-    fd = Files().Open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return Reason(errno);
-  }
-  if (fd < 0) return Reason(EEXIST);
+  const int fd = CreateUniqueFile(folder + ".quirelle-", 8, name);
+  if (fd < 0) return Reason(errno);
 
   int error = 0;
   if (!WriteAll(fd, data, size)) error = errno;

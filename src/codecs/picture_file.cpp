@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "codecs/bmp.h"
 #include "codecs/jpeg.h"
@@ -34,15 +35,21 @@ std::optional<PictureType> PictureTypeForName(const std::string& path) {
   return std::nullopt;
 }
 
+std::optional<Bitmap> DecodeJpegOrPng(const std::uint8_t* data, std::size_t size,
+                                      const std::string& name) {
+  static const std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (size >= sizeof kPngSignature && std::memcmp(data, kPngSignature, sizeof kPngSignature) == 0)
+    return DecodePng(data, size, name);
+  if (size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF)
+    return DecodeJpeg(data, size, name);
+  return std::nullopt;
+}
+
 Bitmap ReadPicture(const std::string& path) {
   // Read once, as a regular file of bounded size: a pipe can't hold the program up.
   const std::vector<std::uint8_t> data = ReadPictureFile(path);
-  static const std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (data.size() >= sizeof kPngSignature &&
-      std::memcmp(data.data(), kPngSignature, sizeof kPngSignature) == 0)
-    return DecodePng(data.data(), data.size(), path);
-  if (data.size() >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF)
-    return DecodeJpeg(data.data(), data.size(), path);
+  if (std::optional<Bitmap> picture = DecodeJpegOrPng(data.data(), data.size(), path))
+    return std::move(*picture);
   throw PictureError("Not a JPEG or PNG picture: " + path);
 }
 

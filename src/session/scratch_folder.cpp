@@ -19,7 +19,6 @@ namespace qe {
 namespace {
 
 constexpr int kInterrupts[] = {SIGINT, SIGTERM};
-constexpr int kNameAttempts = 100;
 
 // What the handler removes. Written only with interrupts held, so the handler never sees it
 // half-written.
@@ -105,18 +104,15 @@ ScratchFolder::ScratchFolder(const std::string& parent, const std::string& prefi
   const InterruptsHeld held;
   InstallOnce();
   if (gHasScratch) throw Error("A scratch folder is in use already: " + std::string(gScratch));
+  constexpr int kLetters = 6;
+  if (parent.size() + prefix.size() + kLetters >= sizeof gScratch)
+    throw Error("Path too long: " + parent + prefix);
   std::string pattern;
-  bool made = false;
-  for (int attempt = 0; attempt < kNameAttempts && !made; ++attempt) {
-    pattern = parent + prefix + RandomLetters(6);
-    if (pattern.size() >= sizeof gScratch) throw Error("Path too long: " + pattern);
-    // 0777 less the umask, as any folder the user makes: moved into place it is a book folder.
-    made = mkdir(pattern.c_str(), 0777) == 0;
-    if (!made && errno != EEXIST)
-      throw Error("Can't create a scratch folder in " + parent + ": " + std::strerror(errno));
-  }
-  if (!made)
-    throw Error("Can't create a scratch folder in " + parent + ": " + std::strerror(EEXIST));
+  // 0777 less the umask, as any folder the user makes: moved into place it is a book folder.
+  if (ClaimUniqueName(
+          parent + prefix, kLetters,
+          [](const std::string& name) { return mkdir(name.c_str(), 0777); }, pattern) < 0)
+    throw Error("Can't create a scratch folder in " + parent + ": " + std::strerror(errno));
   std::memcpy(gScratch, pattern.c_str(), pattern.size() + 1);
   gHasScratch = 1;
   path_ = pattern;

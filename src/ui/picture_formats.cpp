@@ -13,12 +13,12 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "codecs/declared_size.h"
-#include "codecs/jpeg.h"
+#include "codecs/picture_file.h"
 #include "codecs/picture_limits.h"
-#include "codecs/png.h"
 #include "codecs/pnm_header.h"
 
 namespace qe {
@@ -89,12 +89,6 @@ const std::vector<ToolkitReader>& Readers() {
   return readers;
 }
 
-bool OwnReaderKind(const std::uint8_t* head, std::size_t n) {
-  static const std::uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  return (n >= sizeof kPng && std::memcmp(head, kPng, sizeof kPng) == 0) ||
-         (n >= 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF);
-}
-
 std::uint8_t OverWhite(unsigned colour, unsigned alpha) {
   return static_cast<std::uint8_t>((colour * alpha + 255 * (255 - alpha) + 127) / 255);
 }
@@ -121,9 +115,7 @@ Bitmap ReadChosenPicture(const std::string& path) {
 }
 
 Bitmap DecodeChosenPicture(const std::uint8_t* data, std::size_t size, const std::string& name) {
-  if (OwnReaderKind(data, size)) {
-    return data[0] == 0xFF ? DecodeJpeg(data, size, name) : DecodePng(data, size, name);
-  }
+  if (std::optional<Bitmap> picture = DecodeJpegOrPng(data, size, name)) return std::move(*picture);
   // The readers' complaints would pop up as log windows; the message below says it once.
   wxLogNull quiet;
   wxMemoryInputStream stream(data, size);
