@@ -46,18 +46,9 @@ set(window_icon_pngs)
 foreach(size 16 32 48 64 128 256)
   list(APPEND window_icon_pngs ${QUIRELLE_DESKTOP_DIR}/icons/${size}x${size}/quirelle.png)
 endforeach()
-list(JOIN window_icon_pngs "|" window_icon_arg)
-set(window_icon_source ${CMAKE_BINARY_DIR}/generated/program_icon_png.cpp)
-add_custom_command(
-  OUTPUT ${window_icon_source}
-  COMMAND ${CMAKE_COMMAND} -DOUTPUT=${window_icon_source} -DHEADER=ui/program_icon.h
-          -DARRAY=qe::kProgramIconPng -DPICTURES=${window_icon_arg}
-          -P ${CMAKE_SOURCE_DIR}/cmake/embed_png.cmake
-  DEPENDS ${window_icon_pngs} ${CMAKE_SOURCE_DIR}/cmake/embed_png.cmake
-  COMMENT "Compiling in the window icon"
-  VERBATIM)
-target_sources(quirelle_ui PRIVATE ${window_icon_source})
-set_source_files_properties(${window_icon_source} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+quirelle_embed(TARGET quirelle_ui SOURCE ${CMAKE_BINARY_DIR}/generated/program_icon_png.cpp
+               HEADER ui/program_icon.h ARRAY qe::kProgramIconPng AS bytes
+               FILES ${window_icon_pngs} COMMENT "Compiling in the window icon")
 
 # Installed compressed, as man pages are; -n leaves out the time, so the same page packs the same.
 find_program(GZIP gzip REQUIRED)
