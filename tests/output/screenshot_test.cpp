@@ -7,6 +7,7 @@
 #include "app/file_steps.h"
 #include "app/program.h"
 #include "codecs/jpeg.h"
+#include "support/file_faults.h"
 #include "support/test_support.h"
 
 namespace qe {
@@ -106,11 +107,7 @@ TEST_F(TakeScreenshotTest, ANumberTakenMeanwhileByAnotherProgramIsLeftToIt) {
             (std::vector<std::string>{"Taking screenshot...", "-> " + other.taken, "-> " + path}));
   EXPECT_TRUE(host.Messages.empty());
   // Nothing of the lost try is left beside the pictures.
-  int files = 0;
-  for ([[maybe_unused]] const auto& entry :
-       std::filesystem::directory_iterator(dir.Path() / "ScreenShots"))
-    ++files;
-  EXPECT_EQ(files, 2);
+  EXPECT_EQ(test::TemporaryFilesIn(dir.Folder() + "ScreenShots"), std::vector<std::string>{});
 }
 
 TEST_F(TakeScreenshotTest, MissingFolderIsReportedNotCreated) {
